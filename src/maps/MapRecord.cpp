@@ -1,0 +1,41 @@
+#include "MapRecord.h"
+
+#include "TextRules.h"
+
+MapRecord::MapRecord() {
+    for (int f = 0; f < FieldCount; ++f)
+        m_fields[static_cast<size_t>(f)] = QString(Width[static_cast<size_t>(f)], u' ');
+}
+
+void MapRecord::set(Field f, const QString& value) {
+    const int w = Width[static_cast<size_t>(f)];
+    QString v = value.left(w);
+    if (v.size() < w)
+        v += QString(w - v.size(), u' ');
+    m_fields[static_cast<size_t>(f)] = v;
+}
+
+QString MapRecord::value(Field f) const { return TextRules::trimBlanks(raw(f)); }
+
+bool MapRecord::isDeleted() const { return value(File).isEmpty(); }
+
+QByteArray MapRecord::toBytes() const {
+    QByteArray out;
+    out.reserve(Size);
+    for (const QString& f : m_fields) {
+        // One byte per character; characters outside 8 bits become '?'.
+        out += TextRules::toLatin1Bytes(f);
+    }
+    return out;
+}
+
+MapRecord MapRecord::fromBytes(const char* data) {
+    MapRecord r;
+    int offset = 0;
+    for (int f = 0; f < FieldCount; ++f) {
+        const int w = Width[static_cast<size_t>(f)];
+        r.m_fields[static_cast<size_t>(f)] = QString::fromLatin1(data + offset, w);
+        offset += w;
+    }
+    return r;
+}

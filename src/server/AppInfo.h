@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+// The program's own fixed texts and built-in values.
+namespace AppInfo {
+
+inline const QString ProgramName = QStringLiteral("Brindlock");
+inline constexpr int VersionMajor = 2;
+inline constexpr int VersionMinor = 0;
+inline constexpr int VersionRevision = 7;
+// "Version 2.07": the major number, ".", then minor and revision run together.
+inline const QString VersionCaption = QStringLiteral("Version %1.%2%3").arg(VersionMajor).arg(VersionMinor).arg(VersionRevision);
+// "Brindlock_2.07", as the command line carries it.
+inline const QString VersionTag = QStringLiteral("Brindlock_%1.%2%3").arg(VersionMajor).arg(VersionMinor).arg(VersionRevision);
+
+// Public master servers offered in the first two master boxes.
+inline const QString DefaultMaster1 = QStringLiteral("master.ioquake3.org");
+inline const QString DefaultMaster2 = QStringLiteral("master.maverickservers.com");
+
+inline const QString WebSiteURL = QStringLiteral("https://brindlock.sourceforge.io");
+inline const QString FeedbackEmail = QStringLiteral("brindlock@users.sourceforge.net");
+inline const QString NopSiteURL = QStringLiteral("https://www.n-0-p.org");
+
+} // namespace AppInfo

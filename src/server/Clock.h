@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QDateTime>
+
+// The source of the current date and time; tests fix it.
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual QDateTime now() const = 0;
+};
+
+class SystemClock : public Clock {
+public:
+    QDateTime now() const override { return QDateTime::currentDateTime(); }
+};
+
+class FixedClock : public Clock {
+public:
+    explicit FixedClock(QDateTime t) : m_time(std::move(t)) {}
+    QDateTime now() const override { return m_time; }
+    void set(const QDateTime& t) { m_time = t; }
+
+private:
+    QDateTime m_time;
+};
