@@ -9,15 +9,20 @@ MapRecord::MapRecord() {
 
 void MapRecord::set(Field f, const QString& value) {
     const int w = Width[static_cast<size_t>(f)];
-    QString v = value.left(w);
+    // Held as it will be stored: one 8-bit character per position.
+    QString v = TextRules::fromLatin1Bytes(TextRules::toLatin1Bytes(value.left(w)));
     if (v.size() < w)
         v += QString(w - v.size(), u' ');
     m_fields[static_cast<size_t>(f)] = v;
 }
 
-QString MapRecord::value(Field f) const { return TextRules::trimBlanks(raw(f)); }
+QString MapRecord::value(Field f) const {
+    return TextRules::trimBlanks(raw(f));
+}
 
-bool MapRecord::isDeleted() const { return value(File).isEmpty(); }
+bool MapRecord::isDeleted() const {
+    return value(File).isEmpty();
+}
 
 QByteArray MapRecord::toBytes() const {
     QByteArray out;

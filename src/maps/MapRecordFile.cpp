@@ -2,84 +2,299 @@
 
 #include "TextRules.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 
-MapRecordFile::MapRecordFile(QString path) : m_path(std::move(path)) {}
+#include <limits>
 
-int MapRecordFile::count(MapRecord& buffer, bool* ok) {
-    QFile f(m_path);
-    if (!f.open(QIODevice::ReadWrite)) {
-        m_error = f.errorString();
-        if (ok)
-            *ok = false;
-        return 0;
-    }
-    const QByteArray data = f.readAll();
-    const int n = static_cast<int>(data.size() / MapRecord::Size);
-    if (n > 0)
-        buffer = MapRecord::fromBytes(data.constData() + qsizetype(n - 1) * MapRecord::Size);
-    if (ok)
-        *ok = true;
-    return n;
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
+namespace {
+
+constexpr int RecordSize = MapRecord::Size;
+constexpr int KeyOffset = 30; // File follows Name
+constexpr int KeyWidth = 20;
+
+// What tells one state of the file from another without reading it.
+struct Stamp {
+    qint64 size = -1;
+    qint64 modified = 0; // nanoseconds where the platform has them
+    qint64 changed = 0;
+    quint64 device = 0;
+    quint64 inode = 0;
+    bool operator==(const Stamp&) const = default;
+};
+
+bool stampOf(QFile& file, Stamp& out) {
+#ifdef Q_OS_UNIX
+    struct stat st {};
+    if (::fstat(file.handle(), &st) != 0)
+        return false;
+    out.size = st.st_size;
+#ifdef Q_OS_LINUX
+    out.modified = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    out.changed = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+#else
+    out.modified = qint64(st.st_mtime) * 1000000000;
+    out.changed = qint64(st.st_ctime) * 1000000000;
+#endif
+    out.device = quint64(st.st_dev);
+    out.inode = quint64(st.st_ino);
+    return true;
+#else
+    const QFileInfo info(file.fileName());
+    out.size = file.size();
+    out.modified = info.lastModified().toMSecsSinceEpoch();
+    out.changed = info.metadataChangeTime().toMSecsSinceEpoch();
+    return true;
+#endif
 }
 
-int MapRecordFile::find(const QString& name, MapRecord& buffer, bool* ok) {
-    QFile f(m_path);
-    if (!f.open(QIODevice::ReadWrite)) {
-        m_error = f.errorString();
-        if (ok)
-            *ok = false;
-        return -1;
+// Small letters as the 8-bit character set has them.
+inline char lowerLatin1(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    if ((u >= 'A' && u <= 'Z') || (u >= 0xC0 && u <= 0xDE && u != 0xD7))
+        return static_cast<char>(u + 0x20);
+    return c;
+}
+
+QByteArray keyOfBytes(const char* data, qsizetype size) {
+    qsizetype begin = 0;
+    while (begin < size && data[begin] == ' ')
+        ++begin;
+    qsizetype end = size;
+    while (end > begin && data[end - 1] == ' ')
+        --end;
+    QByteArray key(data + begin, end - begin);
+    for (char& c : key)
+        c = lowerLatin1(c);
+    return key;
+}
+
+} // namespace
+
+struct MapRecordFile::Cache {
+    bool valid = false;
+    Stamp stamp;
+    QByteArray bytes; // the whole records, nothing after them
+    int count = 0;
+    // Key -> number of the first record carrying it; "" -> first deleted.
+    QHash<QByteArray, int> index;
+    bool indexed = false;
+
+    const char* at(int n) const { return bytes.constData() + qsizetype(n - 1) * RecordSize; }
+    MapRecord record(int n) const { return MapRecord::fromBytes(at(n)); }
+    QByteArray keyAt(int n) const { return keyOfBytes(at(n) + KeyOffset, KeyWidth); }
+
+    void load(QByteArray data, const Stamp& s) {
+        count = static_cast<int>(qMin<qsizetype>(data.size() / RecordSize, std::numeric_limits<int>::max()));
+        data.truncate(qsizetype(count) * RecordSize);
+        bytes = std::move(data);
+        stamp = s;
+        index.clear();
+        indexed = false;
+        valid = true;
     }
-    if (ok)
-        *ok = true;
-    const QByteArray data = f.readAll();
-    const int n = static_cast<int>(data.size() / MapRecord::Size);
-    const QString key = TextRules::trimBlanks(name).toLower();
-    for (int i = 0; i < n; ++i) {
-        MapRecord r = MapRecord::fromBytes(data.constData() + qsizetype(i) * MapRecord::Size);
-        if (r.value(MapRecord::File).toLower() == key) {
-            buffer = r;
-            return i + 1;
+
+    void addFirst(const QByteArray& key, int n) {
+        if (!index.contains(key))
+            index.insert(key, n);
+    }
+
+    void buildIndex() {
+        index.clear();
+        index.reserve(count);
+        for (int n = 1; n <= count; ++n)
+            addFirst(keyAt(n), n);
+        indexed = true;
+    }
+
+    int find(const QByteArray& key) {
+        if (!indexed)
+            buildIndex();
+        return index.value(key, -1);
+    }
+
+    // Keeps the index true after record n now carries newKey instead of
+    // oldKey (oldKey empty and n past the old end for an append).
+    void rekey(int n, const QByteArray& oldKey, const QByteArray& newKey, bool appended) {
+        if (!indexed)
+            return;
+        if (appended) {
+            addFirst(newKey, n);
+            return;
         }
-        if (i == n - 1)
-            buffer = r;
+        if (oldKey == newKey)
+            return;
+        auto it = index.find(newKey);
+        if (it == index.end() || it.value() > n)
+            index.insert(newKey, n);
+        if (index.value(oldKey) == n) {
+            int next = -1;
+            for (int m = n + 1; m <= count && next < 0; ++m) {
+                if (keyAt(m) == oldKey)
+                    next = m;
+            }
+            if (next > 0)
+                index.insert(oldKey, next);
+            else
+                index.remove(oldKey);
+        }
     }
-    return -1;
+};
+
+std::shared_ptr<MapRecordFile::Cache> MapRecordFile::cacheFor(const QString& path) {
+    static QMutex mutex;
+    static QHash<QString, std::weak_ptr<Cache>> caches;
+    const QMutexLocker lock(&mutex);
+    for (auto it = caches.begin(); it != caches.end();) {
+        if (it.value().expired())
+            it = caches.erase(it);
+        else
+            ++it;
+    }
+    const QString key = QFileInfo(path).absoluteFilePath();
+    if (auto existing = caches.value(key).lock())
+        return existing;
+    auto cache = std::make_shared<Cache>();
+    caches.insert(key, cache);
+    return cache;
 }
 
-bool MapRecordFile::read(int n, MapRecord& buffer) {
-    QFile f(m_path);
-    if (!f.open(QIODevice::ReadWrite)) {
-        m_error = f.errorString();
+MapRecordFile::MapRecordFile(QString path) : m_path(std::move(path)), m_cache(cacheFor(m_path)) {}
+
+MapRecordFile::~MapRecordFile() = default;
+
+QByteArray MapRecordFile::keyOf(const QString& name) {
+    const QByteArray bytes = TextRules::toLatin1Bytes(TextRules::trimBlanks(name));
+    return keyOfBytes(bytes.constData(), bytes.size());
+}
+
+bool MapRecordFile::open(QFile& file, bool forWrite) {
+    file.setFileName(m_path);
+    if (!file.open(QIODevice::ReadWrite)) {
+        m_error = file.errorString();
+        // A catalogue that may only be read still reads.
+        if (forWrite || !QFileInfo::exists(m_path) || !file.open(QIODevice::ReadOnly)) {
+            if (!forWrite && file.error() != QFileDevice::NoError)
+                m_error = file.errorString();
+            return false;
+        }
+    }
+    Cache& c = *m_cache;
+    Stamp now;
+    if (!stampOf(file, now)) {
+        m_error = QStringLiteral("Cannot read the state of %1").arg(m_path);
         return false;
     }
-    if (n < 1 || !f.seek(qint64(n - 1) * MapRecord::Size))
+    if (c.valid && c.stamp == now)
+        return true;
+    // Exactly the size stated: a device would otherwise read without end.
+    QByteArray data = file.read(now.size);
+    if (file.error() != QFileDevice::NoError) {
+        m_error = file.errorString();
+        c.valid = false;
         return false;
-    const QByteArray data = f.read(MapRecord::Size);
-    if (data.size() != MapRecord::Size)
-        return false;
-    buffer = MapRecord::fromBytes(data.constData());
+    }
+    c.load(std::move(data), now);
     return true;
 }
 
+int MapRecordFile::count(MapRecord& buffer, bool* ok) {
+    QFile file;
+    const bool opened = open(file, false);
+    if (ok)
+        *ok = opened;
+    if (!opened)
+        return 0;
+    if (m_cache->count > 0)
+        buffer = m_cache->record(m_cache->count);
+    return m_cache->count;
+}
+
+int MapRecordFile::find(const QString& name, MapRecord& buffer, bool* ok) {
+    QFile file;
+    const bool opened = open(file, false);
+    if (ok)
+        *ok = opened;
+    if (!opened)
+        return -1;
+    Cache& c = *m_cache;
+    // A trimmed name longer than the field never matches: no key is longer.
+    const int n = c.find(keyOf(name));
+    if (n > 0)
+        buffer = c.record(n);
+    else if (c.count > 0)
+        buffer = c.record(c.count);
+    return n;
+}
+
+bool MapRecordFile::read(int n, MapRecord& buffer) {
+    QFile file;
+    if (!open(file, false))
+        return false;
+    if (n < 1 || n > m_cache->count) {
+        m_error = QStringLiteral("There is no record %1 in %2").arg(n).arg(m_path);
+        return false;
+    }
+    buffer = m_cache->record(n);
+    return true;
+}
+
+QList<MapRecord> MapRecordFile::readAll(bool* ok) {
+    QFile file;
+    const bool opened = open(file, false);
+    if (ok)
+        *ok = opened;
+    QList<MapRecord> out;
+    if (!opened)
+        return out;
+    out.reserve(m_cache->count);
+    for (int n = 1; n <= m_cache->count; ++n)
+        out.append(m_cache->record(n));
+    return out;
+}
+
 bool MapRecordFile::write(int n, const MapRecord& buffer) {
-    QFile f(m_path);
-    if (!f.open(QIODevice::ReadWrite)) {
-        m_error = f.errorString();
+    QFile file;
+    if (!open(file, true))
+        return false;
+    Cache& c = *m_cache;
+    const bool append = n == c.count + 1;
+    if (n < 1 || n > c.count + 1) {
+        m_error = QStringLiteral("There is no record %1 in %2 to write").arg(n).arg(m_path);
         return false;
     }
-    const qint64 whole = f.size() / MapRecord::Size;
-    if (n < 1 || n > whole + 1 || n > MaxRecords) {
-        m_error = QStringLiteral("Record number out of range");
+    if (append && n > MaxRecords) {
+        m_error =
+            QStringLiteral("The map catalogue is full: it cannot hold more than %1 maps").arg(MaxRecords);
         return false;
     }
-    if (!f.seek(qint64(n - 1) * MapRecord::Size))
-        return false;
     const QByteArray bytes = buffer.toBytes();
-    if (f.write(bytes) != bytes.size() || !f.flush()) {
-        m_error = f.errorString();
+    Q_ASSERT(bytes.size() == RecordSize);
+    const qint64 offset = qint64(n - 1) * RecordSize;
+    if ((file.pos() != offset && !file.seek(offset)) || file.write(bytes) != bytes.size() || !file.flush()) {
+        m_error = file.errorString();
+        // What reached the file is unknown: read it anew next time.
+        c.valid = false;
         return false;
     }
+    const QByteArray newKey = keyOfBytes(bytes.constData() + KeyOffset, KeyWidth);
+    if (append) {
+        c.bytes.append(bytes);
+        c.count = n;
+        c.rekey(n, QByteArray(), newKey, true);
+    } else {
+        const QByteArray oldKey = c.keyAt(n);
+        c.bytes.replace(offset, RecordSize, bytes);
+        c.rekey(n, oldKey, newKey, false);
+    }
+    if (!stampOf(file, c.stamp))
+        c.valid = false;
     return true;
 }

@@ -2,42 +2,82 @@
 
 #include "MapRecord.h"
 
+#include <QList>
 #include <QString>
+
+#include <memory>
+
+class QFile;
 
 // The map catalogue file (maps.dat and the files of its format): whole
 // 71-byte records numbered from 1, no header. Every operation opens the file,
 // does its reads or writes and closes it again; opening creates an empty file
 // when none exists. The buffer passed in plays the part of the program's one
 // record buffer: every read replaces it.
+//
+// Lookups are answered from a copy of the file held in memory with an index
+// of its keys, so that an import calling find once per map stays linear.
+// The copy is shared by every MapRecordFile on the same path, kept current by
+// their writes, and checked at each operation against the file's size, times
+// and identity, so a file replaced or changed by someone else is read anew.
+// Not thread-safe: one thread uses the catalogue.
 class MapRecordFile {
 public:
-    // Record numbers above this cannot be written: the catalogue is full.
+    // Records past this number cannot be appended: the catalogue is full.
+    // A larger file made elsewhere is still read, counted and rewritten.
     static constexpr int MaxRecords = 32766;
 
     explicit MapRecordFile(QString path);
+    ~MapRecordFile();
+    MapRecordFile(const MapRecordFile&) = delete;
+    MapRecordFile& operator=(const MapRecordFile&) = delete;
+
     const QString& path() const { return m_path; }
 
-    // The number of whole records. The buffer is left holding the last
-    // record. ok is false when the file could not be opened or read.
+    // The number of whole records; a trailing piece shorter than a record
+    // does not count. The buffer is left holding the last record (unchanged
+    // when there is none). ok is false when the file could not be opened or
+    // read; the count is then 0.
     int count(MapRecord& buffer, bool* ok = nullptr);
 
     // The number of the first record whose File, trimmed of blanks and
     // compared without regard to case, equals the trimmed name; -1 when
-    // none. The buffer holds the match, or else the last record.
+    // none. "" (or all blanks) finds the first deleted record. The buffer
+    // holds the match, or else the last record (unchanged when there is
+    // none). ok is false when the file could not be opened or read.
     int find(const QString& name, MapRecord& buffer, bool* ok = nullptr);
 
-    // Reads record n (1-based) into the buffer. False when there is no such
-    // whole record or the file cannot be read.
+    // Reads record n (from 1) into the buffer. False, with the buffer
+    // unchanged, when there is no such whole record or the file cannot be
+    // read.
     bool read(int n, MapRecord& buffer);
 
-    // Writes the buffer as record n: n = count + 1 appends, 1..count
-    // rewrites in place. False on failure (also when n is out of range or
-    // beyond MaxRecords).
+    // Every whole record in file order, in one read. Leaves no buffer
+    // changed; ok as for count.
+    QList<MapRecord> readAll(bool* ok = nullptr);
+
+    // Writes the buffer as record n: n = count + 1 appends (over a trailing
+    // piece, if any), 1..count rewrites in place. False on failure, also when
+    // n is out of range or an append would pass MaxRecords; errorString()
+    // says why.
     bool write(int n, const MapRecord& buffer);
 
+    // Why the last failing operation failed.
     QString errorString() const { return m_error; }
 
+    // The lookup key of a name: trimmed of blanks, as stored (8-bit), in
+    // small letters.
+    static QByteArray keyOf(const QString& name);
+
 private:
+    struct Cache;
+    static std::shared_ptr<Cache> cacheFor(const QString& path);
+    // Opens the file (creating it when missing; read-only is enough unless
+    // writing) and brings the shared copy up to date. The file closes when
+    // the caller's QFile goes.
+    bool open(QFile& file, bool forWrite);
+
     QString m_path;
     QString m_error;
+    std::shared_ptr<Cache> m_cache;
 };
