@@ -1,1 +1,5 @@
 # Sources of the profile area.
+target_sources(brindlock_core PRIVATE
+    server/KeychainSecretStore.cpp server/KeychainSecretStore.h
+    server/ParameterHistory.cpp server/ParameterHistory.h
+    server/ProfileStore.cpp server/ProfileStore.h)
