@@ -1,1 +1,14 @@
 # Sources of the catalogue area.
+target_sources(brindlock_core PRIVATE
+    maps/CatalogueAppender.cpp maps/CatalogueAppender.h
+    maps/CatalogueFiles.h
+    maps/CatalogueImport.cpp maps/CatalogueImport.h
+    maps/MapDefaults.cpp maps/MapDefaults.h
+    maps/MapDefaultsApplier.cpp maps/MapDefaultsApplier.h
+    maps/MapLists.cpp maps/MapLists.h
+    maps/MapListsView.h
+    maps/MapSearch.cpp maps/MapSearch.h
+    maps/MapSearchProgress.h
+    maps/PakLister.cpp maps/PakLister.h
+    maps/TextLineReader.cpp maps/TextLineReader.h
+)
