@@ -1,2 +1,4 @@
 # Tests of the records area.
 brindlock_test(tst_maprecordfile tst_MapRecordFile.cpp)
+brindlock_test(tst_mapnamecheck tst_MapNameCheck.cpp)
+brindlock_test(tst_botrosterfile tst_BotRosterFile.cpp)
