@@ -1,1 +1,4 @@
 # Tests of the launch area.
+brindlock_test(tst_validator tst_Validator.cpp)
+brindlock_test(tst_commandline tst_CommandLine.cpp)
+brindlock_test(tst_serverstart tst_ServerStart.cpp)

@@ -1,0 +1,93 @@
+#include "CommandLine.h"
+
+#include "AppInfo.h"
+#include "GameLayout.h"
+#include "ServerProfile.h"
+#include "TextRules.h"
+
+namespace CommandLine {
+
+namespace {
+
+QString quoted(const QString& s) {
+    return u'"' + s + u'"';
+}
+
+} // namespace
+
+QString parameterText(const ServerProfile& p, const QDateTime& launchTime) {
+    QString t;
+    // 1. Server type; no selection runs a listen server.
+    if (p.cmbServerType == 1)
+        t += QStringLiteral(" +set dedicated 1");
+    else if (p.cmbServerType >= 2)
+        t += QStringLiteral(" +set dedicated 2");
+    else
+        t += QStringLiteral(" +set dedicated 0");
+    // 2. Start time for the statistics service
+    if (ServerProfile::isSet(p.chkNOP))
+        t += QStringLiteral(" +sets gamestartup ") +
+             quoted(launchTime.toString(QStringLiteral("MM/dd/yyyy")) + u' ' +
+                    launchTime.toString(QStringLiteral("HH:mm")));
+    // 3.-5.
+    t += QStringLiteral(" +sets configured_by ") + AppInfo::VersionTag;
+    t += QStringLiteral(" +set com_hunkmegs ") + p.txtHunkMegs;
+    if (p.cmbBotType == 0)
+        t += QStringLiteral(" +set bot_enable 0");
+    // 6. Only whether a password is needed; the password itself is in the
+    // owner-only server configuration.
+    t += QStringLiteral(" +set g_needpass ") +
+         quoted(ServerProfile::isSet(p.chkRequirePassword) ? QStringLiteral("1") : QStringLiteral("0"));
+    // 7.-8.
+    if (!p.txtNetIP.isEmpty())
+        t += QStringLiteral(" +set net_ip ") + p.txtNetIP;
+    if (!p.txtNetPort.isEmpty())
+        t += QStringLiteral(" +set net_port ") + p.txtNetPort;
+    // 9. The user's own parameters; blanks alone still add the lone blank.
+    if (!p.txtCmdParameters.isEmpty())
+        t += u' ' + TextRules::trimBlanks(p.txtCmdParameters);
+    // 10.
+    if (ServerProfile::isSet(p.chkSpecifyCD))
+        t += QStringLiteral(" +set fs_cdpath ") + p.txtCDROM + QStringLiteral("\\Quake3\\");
+    // 11.-13. A box of blanks still counts as filled.
+    if (!p.txtAdminName.isEmpty())
+        t += QStringLiteral(" +sets admin_name ") + p.txtAdminName;
+    if (!p.txtAdminEmail.isEmpty())
+        t += QStringLiteral(" +sets admin_email ") + p.txtAdminEmail;
+    if (!p.txtAdminURL.isEmpty())
+        t += QStringLiteral(" +sets admin_website ") + p.txtAdminURL;
+    // 14.
+    t += QStringLiteral(" +exec ") + GameLayout::ServerConfig;
+    return t;
+}
+
+QString triedCommandLine(const QString& q3Exe, const QString& parameterText) {
+    return q3Exe + parameterText;
+}
+
+QStringList splitArguments(const QString& text) {
+    QStringList args;
+    QString current;
+    bool inArgument = false; // a quote pair alone makes an (empty) argument
+    bool inQuotes = false;
+    for (const QChar c : text) {
+        if (c == u'"') {
+            inQuotes = !inQuotes;
+            inArgument = true;
+        } else if (!inQuotes && (c == u' ' || c == u'\t')) {
+            if (inArgument) {
+                args.append(current);
+                current.clear();
+                inArgument = false;
+            }
+        } else {
+            current.append(c);
+            inArgument = true;
+        }
+    }
+    if (inArgument)
+        args.append(current);
+    return args;
+}
+
+} // namespace CommandLine
