@@ -1,6 +1,1017 @@
 #include "MainWindow.h"
 
-MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
+#include "AppInfo.h"
+#include "FileListing.h"
+#include "GameLayout.h"
+#include "SettingsStore.h"
+#include "TriStateCheckBox.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace {
+
+// Design sizes are in twips; 15 twips make one pixel at 96 dpi.
+constexpr int px(int twips) { return twips / 15; }
+
+template <class T> T* named(T* w, const char* name) {
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
+}
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, int x, int y, int w, int h = 16) {
+    auto* l = named(new QLabel(text, parent), name);
+    l->setGeometry(x, y, w, h);
+    return l;
+}
+
+QLineEdit* makeBox(QWidget* parent, const char* name, int x, int y, int w, int maxLength = 0,
+                   bool rightAligned = false) {
+    auto* e = named(new QLineEdit(parent), name);
+    e->setGeometry(x, y, w, 21);
+    if (maxLength > 0)
+        e->setMaxLength(maxLength);
+    if (rightAligned)
+        e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return e;
+}
+
+QCheckBox* makeCheck(QWidget* parent, const char* name, const QString& text, int x, int y, int w) {
+    auto* c = named(new TriStateCheckBox(text, parent), name);
+    c->setGeometry(x, y, w, 18);
+    return c;
+}
+
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& text, int x, int y, int w,
+                        int h = 23) {
+    auto* b = named(new QPushButton(text, parent), name);
+    b->setGeometry(x, y, w, h);
+    return b;
+}
+
+QComboBox* makeList(QWidget* parent, const char* name, int x, int y, int w, bool editable = false) {
+    auto* c = named(new QComboBox(parent), name);
+    c->setEditable(editable);
+    c->setGeometry(x, y, w, 22);
+    if (editable)
+        c->setInsertPolicy(QComboBox::NoInsert);
+    return c;
+}
+
+QGroupBox* makeFrame(QWidget* parent, const char* name, const QString& title, int x, int y, int w, int h) {
+    auto* f = named(new QGroupBox(title, parent), name);
+    f->setGeometry(x, y, w, h);
+    return f;
+}
+
+QFrame* makePanel(QWidget* parent, const char* name, int x, int y, int w, int h) {
+    auto* f = named(new QFrame(parent), name);
+    f->setGeometry(x, y, w, h);
+    return f;
+}
+
+QListWidget* makeListBox(QWidget* parent, const char* name, int x, int y, int w, int h) {
+    auto* l = named(new QListWidget(parent), name);
+    l->setGeometry(x, y, w, h);
+    return l;
+}
+
+// A link label: underlined, dark blue, hand pointer.
+void styleLink(QLabel* l) {
+    QFont f = l->font();
+    f.setUnderline(true);
+    l->setFont(f);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, QColor(0, 0, 128));
+    l->setPalette(p);
+    l->setCursor(Qt::PointingHandCursor);
+}
+
+void setColours(QWidget* w, const QColor& background, const QColor& text) {
+    QPalette p = w->palette();
+    if (background.isValid()) {
+        p.setColor(QPalette::Window, background);
+        w->setAutoFillBackground(true);
+    }
+    p.setColor(QPalette::WindowText, text);
+    w->setPalette(p);
+}
+
+// A check box that stands over the top edge of a frame and serves as its
+// caption: it paints its own background so the frame's line stops at it.
+void overFrameEdge(QCheckBox* c) {
+    c->setAutoFillBackground(true);
+    c->adjustSize();
+    c->raise();
+}
+
+} // namespace
+
+MainWindow::MainWindow(AppContext& ctx, QWidget* parent) : QMainWindow(parent), m_ctx(ctx) {
+    BotTeam.fill(0);
+    BotSkill.fill(1);
+    buildWindow();
+}
+
+MainWindow::~MainWindow() = default;
+
+// ---------------------------------------------------------------- layout
+
+void MainWindow::buildWindow() {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QStringLiteral("Brindlock"));
+    setWindowTitle(AppInfo::ProgramName);
+    // Fixed single border: minimize and close, no maximize.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setFixedSize(px(7305), px(5700));
+    setCentralWidget(client);
+    // The window follows the client area (and the menu bar above it) and
+    // cannot be resized by the user.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    SSTab1 = named(new QTabWidget(client), "SSTab1");
+    SSTab1->setGeometry(px(60), px(120), px(7155), px(4215));
+    SSTab1->setUsesScrollButtons(false);
+    const QStringList captions{QStringLiteral(" &General  "), QStringLiteral("&Bots "), QStringLiteral(" &Maps  "),
+                               QStringLiteral(" &Options  "), QStringLiteral(" A&dvanced  "),
+                               QStringLiteral(" &About  ")};
+    using Build = void (MainWindow::*)(QWidget*);
+    const Build builders[] = {&MainWindow::buildGeneralPage, &MainWindow::buildBotsPage,
+                              &MainWindow::buildMapsPage,    &MainWindow::buildOptionsPage,
+                              &MainWindow::buildAdvancedPage, &MainWindow::buildAboutPage};
+    for (int i = 0; i < 6; ++i) {
+        auto* page = new QWidget;
+        page->setObjectName(QStringLiteral("SSTab1_page%1").arg(i));
+        SSTab1->addTab(page, captions[i]);
+        (this->*builders[i])(page);
+    }
+    SSTab1->setCurrentIndex(0);
+    m_shownPage = 0;
+    connectUserSignals(SSTab1);
+
+    const int buttonTop = px(120) + px(4215) + 7;
+    const int left = px(60);
+    const int width = px(7155);
+    cmdSetPath = makeButton(client, "cmdSetPath", QStringLiteral("Q3A Path"), left, buttonTop, 110, 26);
+    cmdStart = makeButton(client, "cmdStart", QStringLiteral("Launch the Server"), left + (width - 150) / 2,
+                          buttonTop, 150, 26);
+    cmdClose = makeButton(client, "cmdClose", QStringLiteral("Close"), left + width - 110, buttonTop, 110, 26);
+
+    txtTip = named(new QLabel(client), "txtTip");
+    txtTip->setGeometry(px(60), px(4950), px(7155), px(525));
+    txtTip->setAlignment(Qt::AlignCenter);
+    txtTip->setWordWrap(true);
+    txtTip->setFrameShape(QFrame::Box);
+    setColours(txtTip, Qt::black, Qt::yellow);
+    txtTip->hide();
+
+    btnStatus = named(new QFrame(client), "btnStatus");
+    btnStatus->setGeometry(px(60), px(5460), px(7155), px(195));
+    btnStatus->setFrameShape(QFrame::Panel);
+    btnStatus->setFrameShadow(QFrame::Raised);
+    btnStatus->setToolTip(QStringLiteral("Click this bar to open and close the status window"));
+    btnStatus->setCursor(Qt::PointingHandCursor);
+
+    // Working controls: outside the client area and hidden.
+    cmdAddMaps = makeButton(client, "cmdAddMaps", QStringLiteral("New"), px(8400), 10, 60);
+    pakList = makeListBox(client, "pakList", px(7920), 40, 60, 40);
+    pakList->setProperty("pattern", QStringLiteral("*.pk3"));
+    pakMaps = makeListBox(client, "pakMaps", px(7920), 90, 60, 40);
+    txtPrivateClients = makeBox(client, "txtPrivateClients", px(7980), 140, 30, 2);
+    lblPrivateClients = makeLabel(client, "lblPrivateClients", QStringLiteral("Private Clients"), px(7920), 165, 80);
+    for (QWidget* w : std::initializer_list<QWidget*>{cmdAddMaps, pakList, pakMaps, txtPrivateClients,
+                                                      lblPrivateClients}) {
+        w->hide();
+        w->setEnabled(false);
+        w->setFocusPolicy(Qt::NoFocus);
+    }
+    cDialog = named(new QFileDialog(this, QStringLiteral("Select a config file to be executed")), "cDialog");
+    cDialog->hide();
+
+    buildTabOrder();
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        adjustSize();
+        move(screen->availableGeometry().center() - rect().center());
+    }
+}
+
+void MainWindow::buildGeneralPage(QWidget* page) {
+    Frame4 = makeFrame(page, "Frame4", QString(), 6, 4, 226, 120);
+    Label1 = makeLabel(Frame4, "Label1", QStringLiteral("Server Name"), 10, 12, 200);
+    txtServerName = makeBox(Frame4, "txtServerName", 10, 29, 206);
+    Label2 = makeLabel(Frame4, "Label2", QStringLiteral("Message of the Day"), 10, 60, 200);
+    txtMOTD = makeBox(Frame4, "txtMOTD", 10, 77, 206);
+
+    Frame6 = makeFrame(page, "Frame6", QString(), 238, 4, 226, 120);
+    Label29 = makeLabel(Frame6, "Label29", QStringLiteral("Server Type"), 10, 12, 200);
+    cmbServerType = makeList(Frame6, "cmbServerType", 10, 29, 206);
+    Label10 = makeLabel(Frame6, "Label10", QStringLiteral("Game &Type"), 10, 60, 200);
+    cmbGameType = makeList(Frame6, "cmbGameType", 10, 77, 206);
+    Label10->setBuddy(cmbGameType);
+
+    Frame3 = makeFrame(page, "Frame3", QString(), 6, 128, 226, 120);
+    Label39 = makeLabel(Frame3, "Label39", QStringLiteral("Admin Name"), 10, 22, 70);
+    txtAdminName = makeBox(Frame3, "txtAdminName", 84, 19, 132);
+    Label40 = makeLabel(Frame3, "Label40", QStringLiteral("Admin Email"), 10, 53, 70);
+    txtAdminEmail = makeBox(Frame3, "txtAdminEmail", 84, 50, 132);
+    label75 = makeLabel(Frame3, "label75", QStringLiteral("URL"), 10, 84, 70);
+    txtAdminURL = makeBox(Frame3, "txtAdminURL", 84, 81, 132);
+
+    Frame2 = makeFrame(page, "Frame2", QString(), 238, 128, 226, 120);
+    Label5 = makeLabel(Frame2, "Label5", QStringLiteral("Maxiumum Players"), 10, 22, 140);
+    txtMaxPlayers = makeBox(Frame2, "txtMaxPlayers", 160, 19, 50, 3, true);
+    Label36 = makeLabel(Frame2, "Label36", QStringLiteral("Inactivity Timeout"), 10, 53, 140);
+    txtInactivity = makeBox(Frame2, "txtInactivity", 160, 50, 50, 3, true);
+    Label37 = makeLabel(Frame2, "Label37", QStringLiteral("Force Player Respawn"), 10, 84, 140);
+    txtPlayerRespawn = makeBox(Frame2, "txtPlayerRespawn", 160, 81, 50, 3, true);
+}
+
+void MainWindow::buildBotsPage(QWidget* page) {
+    Frame16 = makeFrame(page, "Frame16", QStringLiteral("Type of Bots:"), 6, 2, 458, 246);
+    Frame16->setEnabled(false);
+    cmbBotType = makeList(Frame16, "cmbBotType", 10, 20, 122);
+    chkDisableBotChat = makeCheck(Frame16, "chkDisableBotChat", QStringLiteral("No Chatting"), 146, 22, 96);
+    chkNoBotJump = makeCheck(Frame16, "chkNoBotJump", QStringLiteral("No jumping"), 246, 22, 96);
+    chkRocketJump = makeCheck(Frame16, "chkRocketJump", QStringLiteral("Rocket jumps"), 346, 22, 104);
+
+    // The two bot panels lie on the same spot; the bot type brings one forward.
+    picManualBots = makePanel(Frame16, "picManualBots", 8, 50, 442, 190);
+    BotList = makeListBox(picManualBots, "BotList", 0, 0, 176, 170);
+    lblBotCount = makeLabel(picManualBots, "lblBotCount", QStringLiteral("bots total"), 0, 173, 176);
+    lblBotCount->setAlignment(Qt::AlignCenter);
+    btnEditBotList = makeButton(picManualBots, "btnEditBotList", QStringLiteral("Edit List"), 188, 0, 90);
+    btnBotRefresh = makeButton(picManualBots, "btnBotRefresh", QStringLiteral("Refresh"), 286, 0, 90);
+    chkRandomBotSkill =
+        makeCheck(picManualBots, "chkRandomBotSkill", QStringLiteral("Randomize Bot Skill"), 188, 32, 190);
+    Label24 = makeLabel(picManualBots, "Label24", QStringLiteral("Team"), 188, 60, 56);
+    cmbBotTeam = makeList(picManualBots, "cmbBotTeam", 248, 57, 128);
+    Label16 = makeLabel(picManualBots, "Label16", QStringLiteral("Bot Skill"), 188, 89, 56);
+    cmbBotSkill = makeList(picManualBots, "cmbBotSkill", 248, 86, 128);
+    Frame13 = makeFrame(picManualBots, "Frame13", QStringLiteral(" "), 188, 120, 252, 58);
+    chkAutoSelectBots =
+        makeCheck(picManualBots, "chkAutoSelectBots", QStringLiteral("Randomize Bots"), 196, 119, 120);
+    overFrameEdge(chkAutoSelectBots);
+    Label31 = makeLabel(Frame13, "Label31", QStringLiteral("Max. number of bots"), 10, 28, 140);
+    txtRandomBots = makeBox(Frame13, "txtRandomBots", 156, 25, 40, 2, true);
+
+    picAutoBots = makePanel(Frame16, "picAutoBots", 8, 50, 442, 190);
+    Label33 = makeLabel(picAutoBots, "Label33", QStringLiteral("Bot Skill:"), 0, 3, 64);
+    cmbAutoBotSkill = makeList(picAutoBots, "cmbAutoBotSkill", 68, 0, 140);
+    Label34 = makeLabel(picAutoBots, "Label34", QStringLiteral("Number of Bots"), 236, 3, 100);
+    txtMinBots = makeBox(picAutoBots, "txtMinBots", 340, 0, 30, 1);
+    Label18 = makeLabel(picAutoBots, "Label18",
+                        QStringLiteral("Automatic (Auto) bots are those which reside on the server until a "
+                                       "specified number of players is achieved. "),
+                        0, 40, 440, 36);
+    Label18->setWordWrap(true);
+    Label26 = makeLabel(picAutoBots, "Label26",
+                        QStringLiteral("As players join the server, the bots are kicked.  When the number of "
+                                       "human players connected to your server reaches the specified number of "
+                                       "bots, all bots will be kicked."),
+                        0, 84, 440, 52);
+    Label26->setWordWrap(true);
+    // The manual panel lies in front until the bot type chooses.
+    picManualBots->raise();
+}
+
+void MainWindow::buildMapsPage(QWidget* page) {
+    Frame14 = makeFrame(page, "Frame14", QStringLiteral("Available Maps"), 4, 2, 152, 246);
+    Frame14->setEnabled(false);
+    MapList = makeListBox(Frame14, "MapList", 8, 18, 136, 148);
+    MapList->setSortingEnabled(true);
+    MapList->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    cmdMapTourney = makeButton(Frame14, "cmdMapTourney", QStringLiteral("Tourney"), 8, 170, 66);
+    cmdAddSelMap = makeButton(Frame14, "cmdAddSelMap", QStringLiteral(">>"), 78, 170, 66);
+    cmdMapCtf = makeButton(Frame14, "cmdMapCtf", QStringLiteral("CTF"), 8, 194, 66);
+    cmdMapSelectAll = makeButton(Frame14, "cmdMapSelectAll", QStringLiteral("Select All"), 78, 194, 66);
+    cmdMapDm = makeButton(Frame14, "cmdMapDm", QStringLiteral("DM"), 8, 218, 66);
+    cmdSearchMaps = makeButton(Frame14, "cmdSearchMaps", QStringLiteral("Search"), 78, 218, 66);
+
+    Picture3 = makePanel(page, "Picture3", 160, 2, 150, 246);
+    Picture3->setFrameShape(QFrame::StyledPanel);
+    Picture3->setEnabled(false);
+    lblMap = named(new QLineEdit(Picture3), "lblMap");
+    lblMap->setGeometry(4, 2, 142, 18);
+    lblMap->setFrame(false);
+    lblMap->setAlignment(Qt::AlignCenter);
+    lblMap->setToolTip(QStringLiteral("Click here to change the name of this map"));
+    lblMap->setStyleSheet(QStringLiteral("background: palette(button);"));
+    // The preview, 1815 x 1215 twips at 180, 300 of the panel, with its frame
+    // lines and shadow.
+    const QRect preview(px(180) - 2, px(300) - 2, px(1815), px(1215));
+    Shape1 = makePanel(Picture3, "Shape1", preview.x() + 4, preview.y() + 4, preview.width(), preview.height());
+    Shape1->setStyleSheet(QStringLiteral("background: #404040;"));
+    auto line = [this](int x, int y, int w, int h, const char* colour) {
+        auto* l = new QFrame(Picture3);
+        l->setGeometry(x, y, w, h);
+        l->setStyleSheet(QStringLiteral("background: %1;").arg(QLatin1String(colour)));
+    };
+    line(preview.x() - 2, preview.y() - 2, preview.width() + 2, 2, "white");
+    line(preview.x() - 2, preview.y() - 2, 2, preview.height() + 2, "white");
+    line(preview.right() + 1, preview.y() - 2, 2, preview.height() + 4, "#202020");
+    line(preview.x() - 2, preview.bottom() + 1, preview.width() + 4, 2, "#202020");
+    imgMap = named(new QLabel(Picture3), "imgMap");
+    imgMap->setGeometry(preview);
+    imgMap->setAlignment(Qt::AlignCenter);
+    imgMap1 = named(new QLabel(Picture3), "imgMap1");
+    imgMap1->setGeometry(preview);
+    imgMap1->setScaledContents(true);
+    imgMap1->setStyleSheet(QStringLiteral("background: black;"));
+
+    const int limitsTop = preview.bottom() + 8;
+    Label45 = makeLabel(Picture3, "Label45", QStringLiteral("Time Limit"), 6, limitsTop, 70, 14);
+    txtMapTimeLimit = makeBox(Picture3, "txtMapTimeLimit", 6, limitsTop + 14, 44, 3);
+    Label46 = makeLabel(Picture3, "Label46", QStringLiteral("Frag Limit"), 6, limitsTop + 38, 70, 14);
+    txtMapFragLimit = makeBox(Picture3, "txtMapFragLimit", 6, limitsTop + 52, 44, 3);
+    Label47 = makeLabel(Picture3, "Label47", QStringLiteral("Capture Limit"), 6, limitsTop + 76, 72, 14);
+    txtMapCapturelimit = makeBox(Picture3, "txtMapCapturelimit", 6, limitsTop + 90, 44, 3);
+    Label41 = makeLabel(Picture3, "Label41", QStringLiteral("Gravity"), 80, limitsTop, 64, 14);
+    txtMapGravity = makeBox(Picture3, "txtMapGravity", 80, limitsTop + 14, 50, 4);
+    Label43 = makeLabel(Picture3, "Label43", QStringLiteral("Speed"), 80, limitsTop + 38, 64, 14);
+    txtMapSpeed = makeBox(Picture3, "txtMapSpeed", 80, limitsTop + 52, 50, 4);
+    Label44 = makeLabel(Picture3, "Label44", QStringLiteral("KnockBack"), 80, limitsTop + 76, 64, 14);
+    txtMapKnockback = makeBox(Picture3, "txtMapKnockback", 80, limitsTop + 90, 50, 4);
+    cmdDefault = makeButton(Picture3, "cmdDefault", QStringLiteral("Use Settings as Default"), 4, 220, 142);
+
+    lblMapFilename = makeLabel(page, "lblMapFilename", QString(), 160, 250, 150);
+    lblMapFilename->hide();
+
+    Frame15 = makeFrame(page, "Frame15", QStringLiteral("Selected Maps"), 314, 2, 152, 246);
+    Frame15->setEnabled(false);
+    SelMap = makeListBox(Frame15, "SelMap", 8, 18, 136, 148);
+    SelMap->setSelectionMode(QAbstractItemView::SingleSelection);
+    cmdRemSelMap = makeButton(Frame15, "cmdRemSelMap", QStringLiteral("<<"), 8, 170, 66);
+    cmdMapUp = makeButton(Frame15, "cmdMapUp", QStringLiteral("Up"), 78, 170, 66);
+    cmdMapClearAll = makeButton(Frame15, "cmdMapClearAll", QStringLiteral("Clear"), 8, 194, 66);
+    cmdMapDown = makeButton(Frame15, "cmdMapDown", QStringLiteral("Down"), 78, 194, 66);
+    cmdRandomize = makeButton(Frame15, "cmdRandomize", QStringLiteral("Randomize Map Order"), 8, 218, 136);
+}
+
+void MainWindow::buildOptionsPage(QWidget* page) {
+    Frame7 = makeFrame(page, "Frame7", QString(), 4, 2, 206, 72);
+    Frame7->setEnabled(false);
+    Label8 = makeLabel(Frame7, "Label8", QStringLiteral("Quad Multiplier"), 10, 17, 140);
+    txtQuad = makeBox(Frame7, "txtQuad", 154, 14, 42);
+    Label9 = makeLabel(Frame7, "Label9", QStringLiteral("Weapon Respawn Time"), 10, 44, 140);
+    txtRespawn = makeBox(Frame7, "txtRespawn", 154, 41, 42);
+
+    Frame1 = makeFrame(page, "Frame1", QStringLiteral("Additional Master Servers"), 4, 78, 206, 170);
+    Frame1->setEnabled(false);
+    for (int i = 0; i < 5; ++i) {
+        auto* box = new QLineEdit(Frame1);
+        box->setObjectName(QStringLiteral("txtMaster_%1").arg(i));
+        box->setGeometry(10, 22 + i * 29, 186, 21);
+        txtMaster[static_cast<size_t>(i)] = box;
+    }
+
+    Frame8 = makeFrame(page, "Frame8", QString(), 214, 2, 252, 178);
+    Frame8->setEnabled(false);
+    chkPAKCheat = makeCheck(Frame8, "chkPAKCheat", QStringLiteral("Pure server"), 10, 10, 234);
+    chkVote = makeCheck(Frame8, "chkVote", QStringLiteral("Allow voting"), 10, 29, 234);
+    chkDemoRecording = makeCheck(Frame8, "chkDemoRecording", QStringLiteral("Allow Synchronous clients"), 10, 48, 234);
+    chkCheating = makeCheck(Frame8, "chkCheating", QStringLiteral("Enable server-side cheating"), 10, 67, 234);
+    chkFriendly = makeCheck(Frame8, "chkFriendly", QStringLiteral("Friendly Fire (Teamplay/CTF)"), 10, 86, 234);
+    chkFriendly->setEnabled(false);
+    chkAutoJoin = makeCheck(Frame8, "chkAutoJoin", QStringLiteral("Auto-Join (Teamplay/CTF)"), 10, 105, 234);
+    chkAutoBalance =
+        makeCheck(Frame8, "chkAutoBalance", QStringLiteral("Auto-Balance Teams (Teamplay/CTF)"), 10, 124, 234);
+    chkWarmUp = makeCheck(Frame8, "chkWarmUp", QStringLiteral("Do Warm-up for"), 10, 151, 116);
+    txtWarmUpTime = makeBox(Frame8, "txtWarmUpTime", 128, 149, 36, 3);
+    Label30 = makeLabel(Frame8, "Label30", QStringLiteral("seconds"), 170, 152, 70);
+
+    Frame9 = makeFrame(page, "Frame9", QStringLiteral("   "), 214, 184, 252, 64);
+    Frame9->setEnabled(false);
+    chkStartState =
+        makeCheck(Frame9, "chkStartState", QStringLiteral("When server starts, Brindlock should: "), 8, 0, 236);
+    overFrameEdge(chkStartState);
+    optClose = named(new QRadioButton(QStringLiteral("Close"), Frame9), "optClose");
+    optClose->setGeometry(24, 30, 90, 20);
+    optClose->setChecked(true);
+    optMinimize = named(new QRadioButton(QStringLiteral("Minimize"), Frame9), "optMinimize");
+    optMinimize->setGeometry(124, 30, 100, 20);
+}
+
+void MainWindow::buildAdvancedPage(QWidget* page) {
+    Frame12 = makeFrame(page, "Frame12", QString(), 4, 2, 224, 128);
+    Frame12->setEnabled(false);
+    Label13 = makeLabel(Frame12, "Label13", QStringLiteral("IP Address"), 10, 15, 96);
+    txtNetIP = makeBox(Frame12, "txtNetIP", 110, 12, 104, 15);
+    Label14 = makeLabel(Frame12, "Label14", QStringLiteral("Port Number"), 10, 42, 96);
+    txtNetPort = makeBox(Frame12, "txtNetPort", 110, 39, 56, 5);
+    Label15 = makeLabel(Frame12, "Label15", QStringLiteral("Client Max Rate"), 10, 69, 96);
+    txtMaxRate = makeBox(Frame12, "txtMaxRate", 110, 66, 56, 5);
+    Label3 = makeLabel(Frame12, "Label3", QStringLiteral("Ping Limits -"), 10, 99, 72);
+    Label7 = makeLabel(Frame12, "Label7", QStringLiteral("Min."), 84, 99, 26);
+    txtMinPing = makeBox(Frame12, "txtMinPing", 110, 96, 36, 3);
+    Label17 = makeLabel(Frame12, "Label17", QStringLiteral("Max."), 150, 99, 26);
+    txtMaxPing = makeBox(Frame12, "txtMaxPing", 178, 96, 36, 3);
+
+    Frame5 = makeFrame(page, "Frame5", QString(), 232, 2, 234, 128);
+    Frame5->setEnabled(false);
+    chkRequirePassword = makeCheck(Frame5, "chkRequirePassword", QStringLiteral("Require Password:"), 8, 12, 130);
+    txtServerPW = makeBox(Frame5, "txtServerPW", 140, 10, 84);
+    txtServerPW->setEchoMode(QLineEdit::Password);
+    Label4 = makeLabel(Frame5, "Label4", QStringLiteral("Console (rcon) Password"), 10, 39, 130);
+    txtConsolePW = makeBox(Frame5, "txtConsolePW", 140, 36, 84);
+    txtConsolePW->setEchoMode(QLineEdit::Password);
+    Label11 = makeLabel(Frame5, "Label11", QStringLiteral("Memory Allocated"), 10, 65, 130);
+    txtHunkMegs = makeBox(Frame5, "txtHunkMegs", 140, 62, 40, 3, true);
+    Label12 = makeLabel(Frame5, "Label12", QStringLiteral("MB"), 184, 65, 30);
+    chkSpecifyCD = makeCheck(Frame5, "chkSpecifyCD", QStringLiteral("Specify CD Drive:"), 8, 90, 130);
+    txtCDROM = makeBox(Frame5, "txtCDROM", 140, 88, 40, 2);
+    chkNOP = makeCheck(Frame5, "chkNOP", QStringLiteral("Support"), 8, 107, 72);
+    Label6 = makeLabel(Frame5, "Label6", QStringLiteral("N-0-P"), 82, 108, 50);
+    styleLink(Label6);
+
+    Frame10 = makeFrame(page, "Frame10", QString(), 4, 134, 224, 114);
+    Frame10->setEnabled(false);
+    Label42 = makeLabel(Frame10, "Label42", QStringLiteral("Parameters"), 10, 10, 200);
+    txtCmdParameters = makeList(Frame10, "txtCmdParameters", 10, 27, 204, true);
+    Label25 = makeLabel(Frame10, "Label25", QStringLiteral("Include Cfg File"), 10, 58, 200);
+    txtCfg = makeList(Frame10, "txtCfg", 10, 75, 146, true);
+    cmdEditCfg = makeButton(Frame10, "cmdEditCfg", QStringLiteral("Edit"), 162, 74, 52, 24);
+
+    Frame11 = makeFrame(page, "Frame11", QStringLiteral(" "), 232, 134, 234, 114);
+    Frame11->setEnabled(false);
+    txtLogFile = makeBox(Frame11, "txtLogFile", 10, 32, 214);
+    chkDateLog = makeCheck(Frame11, "chkDateLog", QStringLiteral("Use date coded name"), 10, 66, 200);
+    // On the page, not in the frame: the page change never disables it.
+    chkLogFile = makeCheck(page, "chkLogFile", QStringLiteral("Specify Log Filename"), 240, 133, 160);
+    overFrameEdge(chkLogFile);
+
+    File1 = makeListBox(page, "File1", 0, 0, 60, 40);
+    File1->hide();
+    File1->setEnabled(false);
+    File1->setFocusPolicy(Qt::NoFocus);
+}
+
+void MainWindow::buildAboutPage(QWidget* page) {
+    Picture1 = makePanel(page, "Picture1", 0, 0, 471, 192);
+    setColours(Picture1, Qt::black, Qt::yellow);
+    Image1 = named(new QLabel(Picture1), "Image1");
+    Image1->setGeometry((471 - 380) / 2, 6, 380, 84);
+    Image1->setAlignment(Qt::AlignCenter);
+    lblVersion = makeLabel(Picture1, "lblVersion", QStringLiteral(" Version"), 471 - 160 - (471 - 380) / 2, 92, 160);
+    lblVersion->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setColours(lblVersion, QColor(), QColor(128, 128, 0));
+    lblScrolling = makeLabel(Picture1, "lblScrolling", QString(), 12, 112, 447, 76);
+    lblScrolling->setWordWrap(true);
+    lblScrolling->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    setColours(lblScrolling, QColor(), Qt::yellow);
+
+    const int top = 198;
+    Label22 = makeLabel(page, "Label22", QStringLiteral("Send feedback to:"), 6, top, 150);
+    Label23 = makeLabel(page, "Label23", QString(), 6, top + 18, 170);
+    Label19 = makeLabel(page, "Label19", QStringLiteral("Visit the official Brindlock web site at:"), 150, top,
+                        200);
+    Label19->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    Label20 = makeLabel(page, "Label20", QString(), 150, top + 18, 200);
+    Label20->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    Label28 = makeLabel(page, "Label28", QStringLiteral("Report bugs with the"), 335, top, 130);
+    Label28->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Label27 = makeLabel(page, "Label27", QStringLiteral("Bug report form"), 335, top + 18, 130);
+    Label27->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    for (QLabel* l : {Label20, Label23, Label27})
+        styleLink(l);
+}
+
+void MainWindow::buildTabOrder() {
+    // Reading order page by page, then the three buttons; the team list just
+    // before the buttons and three bot controls after them.
+    const QList<QWidget*> order{
+        txtServerName, txtMOTD, cmbServerType, cmbGameType, txtAdminName, txtAdminEmail, txtAdminURL,
+        txtMaxPlayers, txtInactivity, txtPlayerRespawn,
+        cmbBotType, chkDisableBotChat, chkNoBotJump, chkRocketJump, BotList, btnEditBotList, btnBotRefresh,
+        chkRandomBotSkill, cmbAutoBotSkill, txtMinBots,
+        MapList, cmdMapTourney, cmdAddSelMap, cmdMapCtf, cmdMapSelectAll, cmdMapDm, cmdSearchMaps, lblMap,
+        txtMapTimeLimit, txtMapGravity, txtMapFragLimit, txtMapSpeed, txtMapCapturelimit, txtMapKnockback,
+        cmdDefault, SelMap, cmdRemSelMap, cmdMapUp, cmdMapClearAll, cmdMapDown, cmdRandomize,
+        txtQuad, txtRespawn, txtMaster[0], txtMaster[1], txtMaster[2], txtMaster[3], txtMaster[4],
+        chkPAKCheat, chkVote, chkDemoRecording, chkCheating, chkFriendly, chkAutoJoin, chkAutoBalance,
+        chkWarmUp, txtWarmUpTime, chkStartState, optClose, optMinimize,
+        txtNetIP, txtNetPort, txtMaxRate, txtMinPing, txtMaxPing, chkRequirePassword, txtServerPW,
+        txtConsolePW, txtHunkMegs, chkSpecifyCD, txtCDROM, chkNOP, txtCmdParameters, txtCfg, cmdEditCfg,
+        chkLogFile, txtLogFile, chkDateLog,
+        cmbBotTeam, cmdSetPath, cmdStart, cmdClose,
+        cmbBotSkill, chkAutoSelectBots, txtRandomBots};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+// ---------------------------------------------------------------- handlers
+
+void MainWindow::connectUserSignals(QObject* control) {
+    if (m_connected.contains(control))
+        return;
+    m_connected.insert(control, true);
+
+    if (auto* tabs = qobject_cast<QTabWidget*>(control)) {
+        connect(tabs, &QTabWidget::currentChanged, this, [this](int page) {
+            const int previous = m_shownPage;
+            m_shownPage = page;
+            if (m_quiet == 0 && m_pageChange)
+                m_pageChange(previous);
+        });
+        tabs->tabBar()->installEventFilter(this);
+        return;
+    }
+    if (auto* check = qobject_cast<QCheckBox*>(control)) {
+        connect(check, &QCheckBox::stateChanged, this, [this, check](int) {
+            if (m_quiet == 0)
+                runClick(check);
+        });
+        return;
+    }
+    if (auto* option = qobject_cast<QRadioButton*>(control)) {
+        connect(option, &QRadioButton::toggled, this, [this, option](bool on) {
+            if (on && m_quiet == 0)
+                runClick(option);
+        });
+        return;
+    }
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+        connect(button, &QAbstractButton::clicked, this, [this, button] { runClick(button); });
+        return;
+    }
+    if (auto* combo = qobject_cast<QComboBox*>(control)) {
+        connect(combo, &QComboBox::currentIndexChanged, this, [this, combo](int) {
+            if (m_quiet == 0)
+                runClick(combo);
+        });
+        connect(combo, &QComboBox::editTextChanged, this, [this, combo](const QString&) {
+            if (m_quiet == 0)
+                runChange(combo);
+        });
+        return;
+    }
+    if (auto* list = qobject_cast<QListWidget*>(control)) {
+        connect(list, &QListWidget::currentRowChanged, this, [this, list](int) {
+            if (m_quiet == 0)
+                runClick(list);
+        });
+        list->viewport()->installEventFilter(this);
+        return;
+    }
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+        connect(edit, &QLineEdit::textChanged, this, [this, edit](const QString&) {
+            if (m_quiet == 0)
+                runChange(edit);
+        });
+        edit->installEventFilter(this);
+        return;
+    }
+    // Labels, frames and panels: clicks come from their mouse events.
+    control->installEventFilter(this);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    QObject* control = watched;
+    // Lists get their mouse events through the viewport, the tab strip
+    // through its bar.
+    if (auto* parentList = qobject_cast<QListWidget*>(watched->parent());
+        parentList && parentList->viewport() == watched)
+        control = parentList;
+    if (SSTab1 && watched == SSTab1->tabBar())
+        control = SSTab1;
+
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        if (auto it = m_mouseDown.constFind(control); it != m_mouseDown.constEnd() && *it)
+            (*it)(static_cast<QMouseEvent*>(event));
+        break;
+    case QEvent::MouseButtonRelease: {
+        auto* me = static_cast<QMouseEvent*>(event);
+        if (auto it = m_mouseUp.constFind(control); it != m_mouseUp.constEnd() && *it)
+            (*it)(me);
+        // Widgets without a click signal of their own.
+        const bool ownSignal = qobject_cast<QAbstractButton*>(control) || qobject_cast<QComboBox*>(control) ||
+                               qobject_cast<QListWidget*>(control) || qobject_cast<QTabWidget*>(control);
+        auto* w = qobject_cast<QWidget*>(control);
+        if (!ownSignal && me->button() == Qt::LeftButton && w && w->rect().contains(me->position().toPoint()))
+            runClick(control);
+        break;
+    }
+    case QEvent::MouseButtonDblClick:
+        if (auto it = m_doubleClick.constFind(control); it != m_doubleClick.constEnd() && *it)
+            (*it)();
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::onClick(QObject* control, Handler handler) {
+    m_click.insert(control, std::move(handler));
+    connectUserSignals(control);
+}
+
+void MainWindow::onChange(QObject* control, Handler handler) {
+    m_change.insert(control, std::move(handler));
+    connectUserSignals(control);
+}
+
+void MainWindow::onDoubleClick(QObject* control, Handler handler) {
+    m_doubleClick.insert(control, std::move(handler));
+    connectUserSignals(control);
+    if (auto* list = qobject_cast<QListWidget*>(control))
+        list->viewport()->installEventFilter(this);
+    else
+        control->installEventFilter(this);
+}
+
+void MainWindow::onMouseDown(QObject* control, std::function<void(QMouseEvent*)> handler) {
+    m_mouseDown.insert(control, std::move(handler));
+    connectUserSignals(control);
+    if (auto* list = qobject_cast<QListWidget*>(control))
+        list->viewport()->installEventFilter(this);
+    else if (control != SSTab1)
+        control->installEventFilter(this);
+}
+
+void MainWindow::onMouseUp(QObject* control, std::function<void(QMouseEvent*)> handler) {
+    m_mouseUp.insert(control, std::move(handler));
+    connectUserSignals(control);
+    if (auto* list = qobject_cast<QListWidget*>(control))
+        list->viewport()->installEventFilter(this);
+    else if (control != SSTab1)
+        control->installEventFilter(this);
+}
+
+void MainWindow::onPageChange(std::function<void(int previous)> handler) { m_pageChange = std::move(handler); }
+
+void MainWindow::runClick(QObject* control) {
+    // Copy: a handler may register another handler while it runs.
+    if (auto it = m_click.constFind(control); it != m_click.constEnd() && *it) {
+        const Handler h = *it;
+        h();
+    }
+}
+
+void MainWindow::runChange(QObject* control) {
+    if (auto it = m_change.constFind(control); it != m_change.constEnd() && *it) {
+        const Handler h = *it;
+        h();
+    }
+}
+
+void MainWindow::setCheck(QCheckBox* box, int value) {
+    if (value < 0 || value > 2)
+        value = 0;
+    if (checkValue(box) == value)
+        return;
+    {
+        Quiet q(*this);
+        box->setCheckState(value == 1 ? Qt::Checked : value == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+    }
+    runClick(box);
+}
+
+int MainWindow::checkValue(const QCheckBox* box) const {
+    switch (box->checkState()) {
+    case Qt::Checked:
+        return 1;
+    case Qt::PartiallyChecked:
+        return 2;
+    default:
+        return 0;
+    }
+}
+
+void MainWindow::setOption(QRadioButton* button, bool selected) {
+    if (button->isChecked() == selected)
+        return;
+    {
+        Quiet q(*this);
+        if (selected) {
+            button->setChecked(true);
+        } else {
+            // An exclusive button cannot be cleared directly.
+            button->setAutoExclusive(false);
+            button->setChecked(false);
+            button->setAutoExclusive(true);
+        }
+    }
+    if (selected)
+        runClick(button);
+}
+
+bool MainWindow::setListIndex(QComboBox* list, int position) {
+    if (position < -1 || position >= list->count())
+        return false;
+    if (list->currentIndex() == position)
+        return true;
+    {
+        Quiet q(*this);
+        list->setCurrentIndex(position);
+    }
+    runClick(list);
+    return true;
+}
+
+bool MainWindow::setListIndex(QListWidget* list, int position) {
+    if (position < -1 || position >= list->count())
+        return false;
+    if (list->currentRow() == position)
+        return true;
+    {
+        Quiet q(*this);
+        if (position < 0) {
+            list->setCurrentRow(-1);
+            list->clearSelection();
+        } else {
+            list->setCurrentRow(position, QItemSelectionModel::ClearAndSelect);
+        }
+    }
+    runClick(list);
+    return true;
+}
+
+void MainWindow::setBoxText(QLineEdit* box, const QString& text) {
+    {
+        Quiet q(*this);
+        box->setText(text);
+    }
+    runChange(box);
+}
+
+void MainWindow::setBoxText(QComboBox* box, const QString& text) {
+    if (!box->isEditable()) {
+        setListIndex(box, box->findText(text, Qt::MatchExactly));
+        return;
+    }
+    {
+        Quiet q(*this);
+        box->setEditText(text);
+    }
+    runChange(box);
+}
+
+bool MainWindow::setTab(int page) {
+    if (page < 0 || page >= SSTab1->count())
+        return false;
+    const int previous = SSTab1->currentIndex();
+    if (previous == page)
+        return true;
+    {
+        Quiet q(*this);
+        SSTab1->setCurrentIndex(page);
+    }
+    m_shownPage = page;
+    if (m_pageChange)
+        m_pageChange(previous);
+    return true;
+}
+
+void MainWindow::setItemChecked(QListWidget* list, int row, bool checked) {
+    if (QListWidgetItem* item = list->item(row)) {
+        Quiet q(*this);
+        item->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+    }
+}
+
+void MainWindow::setFileList(QListWidget* list, const QString& folder, const QString& pattern) {
+    Quiet q(*this);
+    list->setProperty("path", folder);
+    list->setProperty("pattern", pattern);
+    list->clear();
+    list->addItems(FileListing::matching(folder, pattern));
+    list->setCurrentRow(-1);
+}
+
+// ---------------------------------------------------------------- fixed lists
+
+void MainWindow::LoadControls() {
+    {
+        Quiet q(*this);
+        const QStringList skills{QStringLiteral("I can win"), QStringLiteral("Bring it on"),
+                                 QStringLiteral("Hurt me plenty"), QStringLiteral("Hard core"),
+                                 QStringLiteral("Nightmare!")};
+        const std::pair<QComboBox*, QStringList> lists[] = {
+            {cmbGameType,
+             {QStringLiteral("Free for all"), QStringLiteral("Tournament"), QStringLiteral("Team Play"),
+              QStringLiteral("Capture the Flag")}},
+            {cmbServerType,
+             {QStringLiteral("Listen Server"), QStringLiteral("Private Server"), QStringLiteral("Dedicated Server")}},
+            {cmbBotSkill, skills},
+            {cmbAutoBotSkill, skills},
+            {cmbBotTeam, {QStringLiteral("Red"), QStringLiteral("Blue")}},
+            {cmbBotType,
+             {QStringLiteral("Disable Bots"), QStringLiteral("User-Definable"), QStringLiteral("Automatic")}},
+        };
+        for (const auto& [list, texts] : lists) {
+            list->clear();
+            list->addItems(texts);
+            list->setCurrentIndex(-1);
+        }
+    }
+
+    setFileList(File1, GameLayout::basePath(Q3Path), QStringLiteral("*.cfg"));
+
+    {
+        Quiet q(*this);
+        txtCfg->clear();
+        for (int i = 0; i < File1->count(); ++i) {
+            const QString name = File1->item(i)->text();
+            // Exactly these names: the same name in other letter case is offered.
+            if (name == QLatin1String("OnTheWay.cfg") || name == QLatin1String("q3config.cfg") ||
+                name == GameLayout::ServerConfig)
+                continue;
+            txtCfg->addItem(name);
+        }
+        txtCfg->setCurrentIndex(-1);
+        txtCfg->setEditText(QString());
+    }
+
+    const QString stored = m_ctx.settings ? m_ctx.settings->read(QStringLiteral("Network"), QStringLiteral("Config"),
+                                                                 QString())
+                                          : QString();
+    setBoxText(txtCfg, stored);
+    cmdEditCfg->setEnabled(!txtCfg->currentText().isEmpty());
+}
+
+// ---------------------------------------------------------------- profile
+
+namespace {
+QAction* findAction(const QObject* window, const char* name) {
+    return window->findChild<QAction*>(QString::fromLatin1(name));
+}
+} // namespace
+
+ServerProfile MainWindow::profile() const {
+    ServerProfile p;
+    if (const QAction* a = findAction(this, "mnuViewStatusBar"))
+        p.statusWindowOpen = a->isChecked();
+    p.lastTab = SSTab1->currentIndex();
+    if (const QAction* a = findAction(this, "mnuSettingsMapCheck"))
+        p.checkNewMaps = a->isChecked();
+
+    p.txtServerName = txtServerName->text();
+    p.txtMOTD = txtMOTD->text();
+    p.txtServerPW = txtServerPW->text();
+    p.txtConsolePW = txtConsolePW->text();
+    p.cmbGameType = cmbGameType->currentIndex();
+    p.txtAdminName = txtAdminName->text();
+    p.txtAdminEmail = txtAdminEmail->text();
+    p.txtAdminURL = txtAdminURL->text();
+
+    p.cmbBotType = cmbBotType->currentIndex();
+    p.cmbBotSkill = cmbBotSkill->currentIndex();
+    p.chkDisableBotChat = checkValue(chkDisableBotChat);
+    p.chkRocketJump = checkValue(chkRocketJump);
+    p.chkNoBotJump = checkValue(chkNoBotJump);
+    p.botNames.clear();
+    p.botSelected.clear();
+    for (int i = 0; i < BotList->count(); ++i) {
+        const QListWidgetItem* item = BotList->item(i);
+        p.botNames.append(item->text());
+        p.botSelected.append(item->checkState() == Qt::Checked);
+    }
+    p.botTeam = BotTeam;
+    p.botSkill = BotSkill;
+    p.chkAutoSelectBots = checkValue(chkAutoSelectBots);
+    p.txtRandomBots = txtRandomBots->text();
+    p.cmbAutoBotSkill = cmbAutoBotSkill->currentIndex();
+    p.txtMinBots = txtMinBots->text();
+    p.chkRandomBotSkill = checkValue(chkRandomBotSkill);
+
+    p.txtMaxPlayers = txtMaxPlayers->text();
+    p.txtPlayerRespawn = txtPlayerRespawn->text();
+    p.txtInactivity = txtInactivity->text();
+
+    p.txtQuad = txtQuad->text();
+    p.txtRespawn = txtRespawn->text();
+    p.chkVote = checkValue(chkVote);
+    p.chkDemoRecording = checkValue(chkDemoRecording);
+    p.cmbServerType = cmbServerType->currentIndex();
+    p.chkCheating = checkValue(chkCheating);
+    p.chkPAKCheat = checkValue(chkPAKCheat);
+    p.chkFriendly = checkValue(chkFriendly);
+    p.chkStartState = checkValue(chkStartState);
+    p.optClose = optClose->isChecked();
+    p.optMinimize = optMinimize->isChecked();
+    p.chkAutoJoin = checkValue(chkAutoJoin);
+    p.chkAutoBalance = checkValue(chkAutoBalance);
+    for (size_t i = 0; i < txtMaster.size(); ++i)
+        p.txtMaster[i] = txtMaster[i]->text();
+    p.chkWarmUp = checkValue(chkWarmUp);
+    p.txtWarmUpTime = txtWarmUpTime->text();
+
+    p.txtHunkMegs = txtHunkMegs->text();
+    p.txtNetIP = txtNetIP->text();
+    p.txtNetPort = txtNetPort->text();
+    p.txtMaxRate = txtMaxRate->text();
+    p.txtCfg = txtCfg->currentText();
+
+    p.txtCmdParameters = txtCmdParameters->currentText();
+    p.cmdParameterHistory.clear();
+    for (int i = 0; i < txtCmdParameters->count(); ++i)
+        p.cmdParameterHistory.append(txtCmdParameters->itemText(i));
+    p.chkNOP = checkValue(chkNOP);
+    p.chkSpecifyCD = checkValue(chkSpecifyCD);
+    p.chkRequirePassword = checkValue(chkRequirePassword);
+    p.txtPrivateClients = txtPrivateClients->text();
+    p.txtMinPing = txtMinPing->text();
+    p.txtMaxPing = txtMaxPing->text();
+    p.chkLogFile = checkValue(chkLogFile);
+    p.chkDateLog = checkValue(chkDateLog);
+    p.txtLogFile = txtLogFile->text();
+    p.txtCDROM = txtCDROM->text();
+    return p;
+}
+
+void MainWindow::applyProfile(const ServerProfile& p) {
+    // In the order the stored options are loaded, so handlers see the same
+    // state as during a load.
+    setTab(p.lastTab == 6 ? 0 : p.lastTab);
+    setBoxText(txtServerName, p.txtServerName);
+    setBoxText(txtMOTD, p.txtMOTD);
+    setBoxText(txtServerPW, p.txtServerPW);
+    setBoxText(txtConsolePW, p.txtConsolePW);
+    setListIndex(cmbGameType, p.cmbGameType);
+    setBoxText(txtAdminName, p.txtAdminName);
+    setBoxText(txtAdminEmail, p.txtAdminEmail);
+    setBoxText(txtAdminURL, p.txtAdminURL);
+
+    setListIndex(cmbBotType, p.cmbBotType);
+    setListIndex(cmbBotSkill, p.cmbBotSkill);
+    setCheck(chkDisableBotChat, p.chkDisableBotChat);
+    setCheck(chkRocketJump, p.chkRocketJump);
+    setCheck(chkNoBotJump, p.chkNoBotJump);
+    for (int i = 0; i < BotList->count() && i < p.botSelected.size(); ++i)
+        setItemChecked(BotList, i, p.botSelected.at(i));
+    BotTeam = p.botTeam;
+    BotSkill = p.botSkill;
+    setCheck(chkAutoSelectBots, p.chkAutoSelectBots);
+    setBoxText(txtRandomBots, p.txtRandomBots);
+    setListIndex(cmbAutoBotSkill, p.cmbAutoBotSkill);
+    setBoxText(txtMinBots, p.txtMinBots);
+    setCheck(chkRandomBotSkill, p.chkRandomBotSkill);
+
+    setBoxText(txtMaxPlayers, p.txtMaxPlayers);
+    setBoxText(txtPlayerRespawn, p.txtPlayerRespawn);
+    setBoxText(txtInactivity, p.txtInactivity);
+
+    setBoxText(txtQuad, p.txtQuad);
+    setBoxText(txtRespawn, p.txtRespawn);
+    setCheck(chkVote, p.chkVote);
+    setCheck(chkDemoRecording, p.chkDemoRecording);
+    setListIndex(cmbServerType, p.cmbServerType);
+    setCheck(chkCheating, p.chkCheating);
+    setCheck(chkPAKCheat, p.chkPAKCheat);
+    setCheck(chkFriendly, p.chkFriendly);
+    setCheck(chkStartState, p.chkStartState);
+    setOption(optClose, p.optClose);
+    setOption(optMinimize, p.optMinimize);
+    setCheck(chkAutoJoin, p.chkAutoJoin);
+    setCheck(chkAutoBalance, p.chkAutoBalance);
+    for (size_t i = 0; i < txtMaster.size(); ++i)
+        setBoxText(txtMaster[i], p.txtMaster[i]);
+    setCheck(chkWarmUp, p.chkWarmUp);
+    setBoxText(txtWarmUpTime, p.txtWarmUpTime);
+
+    setBoxText(txtHunkMegs, p.txtHunkMegs);
+    setBoxText(txtNetIP, p.txtNetIP);
+    setBoxText(txtNetPort, p.txtNetPort);
+    setBoxText(txtMaxRate, p.txtMaxRate);
+
+    {
+        Quiet q(*this);
+        txtCmdParameters->clear();
+        txtCmdParameters->addItems(p.cmdParameterHistory);
+        txtCmdParameters->setCurrentIndex(-1);
+    }
+    setBoxText(txtCmdParameters, p.txtCmdParameters);
+    setCheck(chkNOP, p.chkNOP);
+    setCheck(chkSpecifyCD, p.chkSpecifyCD);
+    setCheck(chkRequirePassword, p.chkRequirePassword);
+    setBoxText(txtPrivateClients, p.txtPrivateClients);
+    setBoxText(txtMinPing, p.txtMinPing);
+    setBoxText(txtMaxPing, p.txtMaxPing);
+    setCheck(chkLogFile, p.chkLogFile);
+    setCheck(chkDateLog, p.chkDateLog);
+    setBoxText(txtLogFile, p.txtLogFile);
+    setBoxText(txtCDROM, p.txtCDROM);
+    setBoxText(txtCfg, p.txtCfg);
+
+    if (QAction* a = findAction(this, "mnuSettingsMapCheck"))
+        a->setChecked(p.checkNewMaps);
 }

@@ -1,10 +1,343 @@
 #pragma once
 
-#include <QMainWindow>
+#include "AppContext.h"
+#include "MapRecord.h"
+#include "ServerProfile.h"
 
-// The main window frmMain. Its controls hold the live server profile.
+#include <QHash>
+#include <QMainWindow>
+#include <QString>
+#include <array>
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QFileDialog;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMouseEvent;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QWidget;
+
+// The main window frmMain. Its controls hold the live server profile; each
+// control is a member named like the control (also its objectName).
+//
+// Handlers: a control's handler is registered once with onClick / onChange
+// (onPageChange for the tab strip). The user's clicks and edits run it, and
+// so does every write from code through the set* helpers, at once and
+// exactly once. A write that leaves the value as it was runs nothing, except
+// setBoxText, which always runs the change handler.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit MainWindow(QWidget* parent = nullptr);
+    explicit MainWindow(AppContext& ctx, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    AppContext& context() const { return m_ctx; }
+
+    // Fills the fixed lists and the include-config list.
+    void LoadControls();
+
+    // The profile as the controls and the module tables hold it now, and the
+    // reverse: every field put into its control through the set* helpers, so
+    // that the handlers of changed values run. The roster names are not
+    // replaced (the roster comes from its own file); check marks are set for
+    // the positions the roster has. The status window is left to its owner.
+    ServerProfile profile() const;
+    void applyProfile(const ServerProfile& p);
+
+    // ---- handler helpers ----
+    using Handler = std::function<void()>;
+    // Click handler: buttons, check boxes, option buttons, lists (runs when
+    // the selected position changes), labels and frames (mouse release).
+    void onClick(QObject* control, Handler handler);
+    // Change handler: text boxes and editable drop-down boxes (text changes).
+    void onChange(QObject* control, Handler handler);
+    // Double click on a list or label.
+    void onDoubleClick(QObject* control, Handler handler);
+    // Mouse press / release over a control; the event gives button,
+    // modifiers and position. The control keeps its own handling.
+    void onMouseDown(QObject* control, std::function<void(QMouseEvent*)> handler);
+    void onMouseUp(QObject* control, std::function<void(QMouseEvent*)> handler);
+    // Tab strip page change; the argument is the page shown before.
+    void onPageChange(std::function<void(int previous)> handler);
+
+    // Runs a control's registered handler now (nothing when none is set).
+    void runClick(QObject* control);
+    void runChange(QObject* control);
+
+    // Check box value 0, 1 or 2 (greyed). Runs the click handler when the
+    // value changes.
+    void setCheck(QCheckBox* box, int value);
+    int checkValue(const QCheckBox* box) const;
+    // Option button; selecting one clears the others of its container.
+    // Runs the click handler when the button becomes selected.
+    void setOption(QRadioButton* button, bool selected);
+    // Selected position, -1 for none. Runs the click handler when it changes.
+    // A position the list does not have changes nothing and answers false.
+    bool setListIndex(QComboBox* list, int position);
+    bool setListIndex(QListWidget* list, int position);
+    // Sets the text (cut to the box's maximum length); runs the change
+    // handler. A drop-down list that cannot be typed in selects the entry
+    // with exactly this text (none when there is none) as setListIndex does.
+    void setBoxText(QLineEdit* box, const QString& text);
+    void setBoxText(QComboBox* box, const QString& text);
+    // Shows a page of SSTab1; runs the page-change handler when it changes.
+    // A page the strip does not have changes nothing and answers false.
+    bool setTab(int page);
+    // Sets a roster check mark without running any handler (the roster's
+    // own handlers are click and mouse-up).
+    void setItemChecked(QListWidget* list, int row, bool checked);
+    // Points a hidden file list at a folder: it lists the folder's files
+    // matching the pattern ("*.cfg"), in name order; a missing folder lists
+    // nothing. The folder and pattern stay in the properties "path" and
+    // "pattern". Runs no handler.
+    void setFileList(QListWidget* list, const QString& folder, const QString& pattern);
+
+    // While one of these lives, Qt's own signals run no handler: for filling
+    // or clearing lists from code, which must not look like a user's choice.
+    class Quiet {
+    public:
+        explicit Quiet(MainWindow& w) : m_w(w) { ++m_w.m_quiet; }
+        ~Quiet() { --m_w.m_quiet; }
+        Quiet(const Quiet&) = delete;
+        Quiet& operator=(const Quiet&) = delete;
+
+    private:
+        MainWindow& m_w;
+    };
+
+    // ---- module state ----
+    QString Q3Path, Q3Exe;
+    MapRecord MapRec;
+    int CurMapRec = 0;
+    int EditMapRec = 0;
+    bool MapDataBad = false;
+    std::array<int, 100> SetBots{}, LastSetBots{}, BotTeam{}, BotSkill{};
+
+    // ---- controls of the window ----
+    QTabWidget* SSTab1 = nullptr;
+    QPushButton* cmdSetPath = nullptr;
+    QPushButton* cmdStart = nullptr;
+    QPushButton* cmdClose = nullptr;
+    QLabel* txtTip = nullptr;
+    QFrame* btnStatus = nullptr;
+    // working controls, never seen
+    QPushButton* cmdAddMaps = nullptr;
+    QListWidget* pakList = nullptr;
+    QListWidget* pakMaps = nullptr;
+    QLineEdit* txtPrivateClients = nullptr;
+    QLabel* lblPrivateClients = nullptr;
+    QListWidget* File1 = nullptr;
+    QLabel* lblMapFilename = nullptr;
+    QFileDialog* cDialog = nullptr;
+
+    // General page
+    QGroupBox* Frame4 = nullptr;
+    QGroupBox* Frame6 = nullptr;
+    QGroupBox* Frame3 = nullptr;
+    QGroupBox* Frame2 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLineEdit* txtServerName = nullptr;
+    QLabel* Label2 = nullptr;
+    QLineEdit* txtMOTD = nullptr;
+    QLabel* Label29 = nullptr;
+    QComboBox* cmbServerType = nullptr;
+    QLabel* Label10 = nullptr;
+    QComboBox* cmbGameType = nullptr;
+    QLabel* Label39 = nullptr;
+    QLineEdit* txtAdminName = nullptr;
+    QLabel* Label40 = nullptr;
+    QLineEdit* txtAdminEmail = nullptr;
+    QLabel* label75 = nullptr;
+    QLineEdit* txtAdminURL = nullptr;
+    QLabel* Label5 = nullptr;
+    QLineEdit* txtMaxPlayers = nullptr;
+    QLabel* Label36 = nullptr;
+    QLineEdit* txtInactivity = nullptr;
+    QLabel* Label37 = nullptr;
+    QLineEdit* txtPlayerRespawn = nullptr;
+
+    // Bots page
+    QGroupBox* Frame16 = nullptr;
+    QComboBox* cmbBotType = nullptr;
+    QCheckBox* chkDisableBotChat = nullptr;
+    QCheckBox* chkNoBotJump = nullptr;
+    QCheckBox* chkRocketJump = nullptr;
+    QFrame* picManualBots = nullptr;
+    QListWidget* BotList = nullptr;
+    QLabel* lblBotCount = nullptr;
+    QPushButton* btnEditBotList = nullptr;
+    QPushButton* btnBotRefresh = nullptr;
+    QCheckBox* chkRandomBotSkill = nullptr;
+    QLabel* Label24 = nullptr;
+    QComboBox* cmbBotTeam = nullptr;
+    QLabel* Label16 = nullptr;
+    QComboBox* cmbBotSkill = nullptr;
+    QGroupBox* Frame13 = nullptr;
+    QCheckBox* chkAutoSelectBots = nullptr;
+    QLabel* Label31 = nullptr;
+    QLineEdit* txtRandomBots = nullptr;
+    QFrame* picAutoBots = nullptr;
+    QLabel* Label33 = nullptr;
+    QComboBox* cmbAutoBotSkill = nullptr;
+    QLabel* Label34 = nullptr;
+    QLineEdit* txtMinBots = nullptr;
+    QLabel* Label18 = nullptr;
+    QLabel* Label26 = nullptr;
+
+    // Maps page
+    QGroupBox* Frame14 = nullptr;
+    QListWidget* MapList = nullptr;
+    QPushButton* cmdMapTourney = nullptr;
+    QPushButton* cmdAddSelMap = nullptr;
+    QPushButton* cmdMapCtf = nullptr;
+    QPushButton* cmdMapSelectAll = nullptr;
+    QPushButton* cmdMapDm = nullptr;
+    QPushButton* cmdSearchMaps = nullptr;
+    QFrame* Picture3 = nullptr;
+    QLineEdit* lblMap = nullptr;
+    QLabel* imgMap = nullptr;
+    QLabel* imgMap1 = nullptr;
+    QFrame* Shape1 = nullptr;
+    QLabel* Label45 = nullptr;
+    QLineEdit* txtMapTimeLimit = nullptr;
+    QLabel* Label46 = nullptr;
+    QLineEdit* txtMapFragLimit = nullptr;
+    QLabel* Label47 = nullptr;
+    QLineEdit* txtMapCapturelimit = nullptr;
+    QLabel* Label41 = nullptr;
+    QLineEdit* txtMapGravity = nullptr;
+    QLabel* Label43 = nullptr;
+    QLineEdit* txtMapSpeed = nullptr;
+    QLabel* Label44 = nullptr;
+    QLineEdit* txtMapKnockback = nullptr;
+    QPushButton* cmdDefault = nullptr;
+    QGroupBox* Frame15 = nullptr;
+    QListWidget* SelMap = nullptr;
+    QPushButton* cmdRemSelMap = nullptr;
+    QPushButton* cmdMapUp = nullptr;
+    QPushButton* cmdMapClearAll = nullptr;
+    QPushButton* cmdMapDown = nullptr;
+    QPushButton* cmdRandomize = nullptr;
+
+    // Options page
+    QGroupBox* Frame7 = nullptr;
+    QLabel* Label8 = nullptr;
+    QLineEdit* txtQuad = nullptr;
+    QLabel* Label9 = nullptr;
+    QLineEdit* txtRespawn = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    std::array<QLineEdit*, 5> txtMaster{};
+    QGroupBox* Frame8 = nullptr;
+    QCheckBox* chkPAKCheat = nullptr;
+    QCheckBox* chkVote = nullptr;
+    QCheckBox* chkDemoRecording = nullptr;
+    QCheckBox* chkCheating = nullptr;
+    QCheckBox* chkFriendly = nullptr;
+    QCheckBox* chkAutoJoin = nullptr;
+    QCheckBox* chkAutoBalance = nullptr;
+    QCheckBox* chkWarmUp = nullptr;
+    QLineEdit* txtWarmUpTime = nullptr;
+    QLabel* Label30 = nullptr;
+    QGroupBox* Frame9 = nullptr;
+    QCheckBox* chkStartState = nullptr;
+    QRadioButton* optClose = nullptr;
+    QRadioButton* optMinimize = nullptr;
+
+    // Advanced page
+    QGroupBox* Frame12 = nullptr;
+    QLabel* Label13 = nullptr;
+    QLineEdit* txtNetIP = nullptr;
+    QLabel* Label14 = nullptr;
+    QLineEdit* txtNetPort = nullptr;
+    QLabel* Label15 = nullptr;
+    QLineEdit* txtMaxRate = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label7 = nullptr;
+    QLineEdit* txtMinPing = nullptr;
+    QLabel* Label17 = nullptr;
+    QLineEdit* txtMaxPing = nullptr;
+    QGroupBox* Frame5 = nullptr;
+    QCheckBox* chkRequirePassword = nullptr;
+    QLineEdit* txtServerPW = nullptr;
+    QLabel* Label4 = nullptr;
+    QLineEdit* txtConsolePW = nullptr;
+    QLabel* Label11 = nullptr;
+    QLineEdit* txtHunkMegs = nullptr;
+    QLabel* Label12 = nullptr;
+    QCheckBox* chkSpecifyCD = nullptr;
+    QLineEdit* txtCDROM = nullptr;
+    QCheckBox* chkNOP = nullptr;
+    QLabel* Label6 = nullptr;
+    QGroupBox* Frame10 = nullptr;
+    QLabel* Label42 = nullptr;
+    QComboBox* txtCmdParameters = nullptr;
+    QLabel* Label25 = nullptr;
+    QComboBox* txtCfg = nullptr;
+    QPushButton* cmdEditCfg = nullptr;
+    QCheckBox* chkLogFile = nullptr;
+    QGroupBox* Frame11 = nullptr;
+    QLineEdit* txtLogFile = nullptr;
+    QCheckBox* chkDateLog = nullptr;
+
+    // About page
+    QFrame* Picture1 = nullptr;
+    QLabel* Image1 = nullptr;
+    QLabel* lblVersion = nullptr;
+    QLabel* lblScrolling = nullptr;
+    QLabel* Label22 = nullptr;
+    QLabel* Label23 = nullptr;
+    QLabel* Label19 = nullptr;
+    QLabel* Label20 = nullptr;
+    QLabel* Label28 = nullptr;
+    QLabel* Label27 = nullptr;
+
+    // ---- profile ----
+    // Loading and saving the stored profile.
+
+    // ---- roster ----
+    // The bot roster and its team and skill boxes.
+
+    // ---- catalogue ----
+    // The map lists, the map editor, the map dialog and the map search.
+
+    // ---- scripts ----
+    // The server configuration, rotation and bot scripts.
+
+    // ---- launch ----
+    // Validation, the command line and the start of the server.
+
+    // ---- startup ----
+    // Start-up, shutdown, menus, status window, tips, help and links.
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildWindow();
+    void buildGeneralPage(QWidget* page);
+    void buildBotsPage(QWidget* page);
+    void buildMapsPage(QWidget* page);
+    void buildOptionsPage(QWidget* page);
+    void buildAdvancedPage(QWidget* page);
+    void buildAboutPage(QWidget* page);
+    void buildTabOrder();
+    void connectUserSignals(QObject* control);
+
+    AppContext& m_ctx;
+    QHash<QObject*, Handler> m_click;
+    QHash<QObject*, Handler> m_change;
+    QHash<QObject*, Handler> m_doubleClick;
+    QHash<QObject*, std::function<void(QMouseEvent*)>> m_mouseDown;
+    QHash<QObject*, std::function<void(QMouseEvent*)>> m_mouseUp;
+    std::function<void(int)> m_pageChange;
+    QHash<QObject*, bool> m_connected;
+    int m_quiet = 0;
+    int m_shownPage = 0;
 };
