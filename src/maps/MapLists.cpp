@@ -41,17 +41,18 @@ qsizetype MapLists::insertPosition(const QStringList& sortedEntries, const QStri
 bool MapLists::availableMaps(QStringList& entries) {
     entries.clear();
     bool ok = false;
-    const int n = m_records.count(m_buffer, &ok);
+    const QList<MapRecord> records = m_records.readAll(&ok);
     if (!ok)
         return false;
-    entries.reserve(n);
-    for (int i = 1; i <= n; ++i) {
-        if (!m_records.read(i, m_buffer))
-            return false;
-        const QString file = m_buffer.value(MapRecord::File);
+    entries.reserve(records.size());
+    for (const MapRecord& record : records) {
+        const QString file = record.value(MapRecord::File);
         if (!file.isEmpty())
             entries.append(file);
     }
+    // As after reading the records one by one.
+    if (!records.isEmpty())
+        m_buffer = records.last();
     sort(entries);
     return true;
 }

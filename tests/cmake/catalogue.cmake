@@ -1,1 +1,6 @@
 # Tests of the catalogue area.
+foreach(t MapDefaults CatalogueLists CatalogueImport)
+    string(TOLOWER tst_${t} target)
+    brindlock_test(${target} tst_${t}.cpp CatalogueFixtures.h)
+    target_link_libraries(${target} PRIVATE PkgConfig::LIBZIP)
+endforeach()

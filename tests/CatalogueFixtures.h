@@ -1,0 +1,121 @@
+#pragma once
+
+// Small fixtures shared by the catalogue tests: records, files, a settings
+// store in memory and PK3 archives written with libzip.
+
+#include "MapRecord.h"
+#include "MapRecordFile.h"
+#include "SettingsStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QList>
+#include <QTest>
+#include <zip.h>
+
+namespace Fixtures {
+
+inline MapRecord record(const QString& file, const QString& frag = QStringLiteral("15")) {
+    MapRecord r;
+    r.set(MapRecord::Name, file.isEmpty() ? QString() : file.toUpper());
+    r.set(MapRecord::File, file);
+    r.set(MapRecord::FragLimit, frag);
+    r.set(MapRecord::TimeLimit, QStringLiteral("12"));
+    r.set(MapRecord::CaptureLimit, QStringLiteral("7"));
+    r.set(MapRecord::Gravity, QStringLiteral("600"));
+    r.set(MapRecord::Speed, QStringLiteral("300"));
+    r.set(MapRecord::Knockback, QStringLiteral("900"));
+    return r;
+}
+
+// A catalogue of one record per name; an empty name is a deleted record.
+inline QByteArray catalogue(const QStringList& files) {
+    QByteArray out;
+    for (const QString& f : files)
+        out += record(f).toBytes();
+    return out;
+}
+
+inline bool writeBytes(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+inline QByteArray readBytes(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+// Every record of a catalogue file, straight from its bytes.
+inline QList<MapRecord> records(const QString& path) {
+    const QByteArray data = readBytes(path);
+    QList<MapRecord> out;
+    for (qsizetype i = 0; i + MapRecord::Size <= data.size(); i += MapRecord::Size)
+        out.append(MapRecord::fromBytes(data.constData() + i));
+    return out;
+}
+
+inline QStringList files(const QString& path) {
+    QStringList out;
+    for (const MapRecord& r : records(path))
+        out.append(r.raw(MapRecord::File));
+    return out;
+}
+
+// The six limits of a record, in field order frag, time, capture, gravity,
+// speed, knockback, trimmed.
+inline QStringList limits(const MapRecord& r) {
+    return {r.value(MapRecord::FragLimit), r.value(MapRecord::TimeLimit), r.value(MapRecord::CaptureLimit),
+            r.value(MapRecord::Gravity),   r.value(MapRecord::Speed),     r.value(MapRecord::Knockback)};
+}
+
+class MemorySettings : public SettingsStore {
+public:
+    QString read(const QString& section, const QString& key, const QString& def) const override {
+        return m_values.value(section + u'/' + key, def);
+    }
+    using SettingsStore::read;
+    bool save(const QString& section, const QString& key, const QString& value) override {
+        if (m_failSaves)
+            return false;
+        m_values.insert(section + u'/' + key, value);
+        m_order.append(key);
+        return true;
+    }
+    bool contains(const QString& section, const QString& key) const override {
+        return m_values.contains(section + u'/' + key);
+    }
+    void failSaves(bool fail) { m_failSaves = fail; }
+    const QStringList& saveOrder() const { return m_order; }
+
+private:
+    QHash<QString, QString> m_values;
+    QStringList m_order;
+    bool m_failSaves = false;
+};
+
+// A zip archive of members with small contents, written with libzip.
+inline bool writeZip(const QString& path, const QList<QByteArray>& members) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile::remove(path);
+    int err = 0;
+    zip_t* z = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+    if (!z)
+        return false;
+    for (const QByteArray& name : members) {
+        static const char content[] = "data";
+        zip_source_t* src = zip_source_buffer(z, content, sizeof content - 1, 0);
+        if (zip_file_add(z, name.constData(), src, ZIP_FL_ENC_RAW | ZIP_FL_OVERWRITE) < 0) {
+            zip_source_free(src);
+            zip_discard(z);
+            return false;
+        }
+    }
+    return zip_close(z) == 0;
+}
+
+} // namespace Fixtures

@@ -1,0 +1,212 @@
+#include "CatalogueFiles.h"
+#include "CatalogueFixtures.h"
+#include "MapLists.h"
+#include "MapListsView.h"
+#include "ScriptedPrompter.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Fixtures;
+
+namespace {
+
+// Records what the loader does to the window, in order.
+class RecordingView : public MapListsView {
+public:
+    QStringList available;
+    QStringList selected;
+    QStringList calls;
+    QString availableCaption;
+    QString selectedCaption;
+    int currentRecord = 0;
+
+    void setAvailableMaps(const QStringList& entries) override {
+        available = entries;
+        calls << QStringLiteral("available");
+    }
+    void selectAvailableMap(int position) override {
+        calls << QStringLiteral("click available %1").arg(position);
+    }
+    int selectedMapCount() const override { return int(selected.size()); }
+    void setSelectedMaps(const QStringList& entries) override {
+        selected = entries;
+        calls << QStringLiteral("selected");
+    }
+    void selectSelectedMap(int position) override { calls << QStringLiteral("click selected %1").arg(position); }
+    void setCurrentMapRecord(int record) override {
+        currentRecord = record;
+        calls << QStringLiteral("current %1").arg(record);
+    }
+    void setMapCaptions(const QString& a, const QString& s) override {
+        availableCaption = a;
+        selectedCaption = s;
+        calls << QStringLiteral("captions");
+    }
+};
+
+} // namespace
+
+class TestCatalogueLists : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void availableListIsSortedWithoutRegardToCase();
+    void allDeletedGivesEmptyLists();
+    void selectionLines_data();
+    void selectionLines();
+    void withoutSelectionFileTheSelectedListStays();
+    void unreadableCatalogue();
+    void saveWritesEntriesAsTheyStand();
+    void saveFailure();
+    void insertPositionKeepsTheOrder();
+
+private:
+    QTemporaryDir m_dir;
+    QString dat() const { return CatalogueFiles::mapsDat(m_dir.path()); }
+    QString sel() const { return CatalogueFiles::mapSel(m_dir.path()); }
+};
+
+void TestCatalogueLists::init() {
+    QFile::remove(sel());
+    QFile::remove(dat());
+}
+
+void TestCatalogueLists::availableListIsSortedWithoutRegardToCase() {
+    QVERIFY(writeBytes(dat(), catalogue({"q3dm17", "", "Bravo", "alpha", "  padded", "CHARLIE", "delta"})));
+    MapRecordFile file(dat());
+    MapRecord buffer;
+    ScriptedPrompter prompter;
+    RecordingView view;
+    MapLists lists(m_dir.path(), file, buffer, prompter);
+    lists.load(view);
+    QCOMPARE(view.available, (QStringList{"alpha", "Bravo", "CHARLIE", "delta", "padded", "q3dm17"}));
+    // The first map is clicked, then the editor is tied to its record; no
+    // mapsel.txt leaves the Selected list alone.
+    QCOMPARE(view.calls, (QStringList{"available", "click available 0", "current 4", "captions"}));
+    QCOMPARE(view.availableCaption, QStringLiteral("6 Available Maps"));
+    QCOMPARE(view.selectedCaption, QStringLiteral("0 Maps Selected"));
+    QVERIFY(prompter.boxes().isEmpty());
+}
+
+void TestCatalogueLists::allDeletedGivesEmptyLists() {
+    QVERIFY(writeBytes(dat(), catalogue({"", ""})));
+    QVERIFY(writeBytes(sel(), "dm1\r\n"));
+    MapRecordFile file(dat());
+    MapRecord buffer;
+    ScriptedPrompter prompter;
+    RecordingView view;
+    view.selected = {"old"};
+    MapLists lists(m_dir.path(), file, buffer, prompter);
+    lists.load(view);
+    QCOMPARE(view.calls, (QStringList{"available", "selected", "captions"}));
+    QCOMPARE(view.availableCaption, QStringLiteral("0 Available Maps"));
+    QCOMPARE(view.selectedCaption, QStringLiteral("0 Maps Selected"));
+}
+
+void TestCatalogueLists::selectionLines_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("taken");
+    QTest::newRow("rotation order kept") << QByteArray("dm2\r\ndm1\r\ndm2\r\n") << QStringList{"dm2", "dm1", "dm2"};
+    QTest::newRow("comment, blank, unknown dropped")
+        << QByteArray("//dm1\r\n\r\n   \r\nnosuchmap\r\ndm1\r\n") << QStringList{"dm1"};
+    QTest::newRow("comment tested before trimming") << QByteArray(" //dm1\r\n") << QStringList{};
+    QTest::newRow("blanks kept") << QByteArray("  dm1  \r\n") << QStringList{"  dm1  "};
+    QTest::newRow("other letter case taken as written") << QByteArray("DM1\r\n") << QStringList{"DM1"};
+    QTest::newRow("tab is no blank") << QByteArray("dm1\t\r\n") << QStringList{};
+    QTest::newRow("unix line ends, last line unended") << QByteArray("dm1\ndm2") << QStringList{"dm1", "dm2"};
+    QTest::newRow("deleted record is no map") << QByteArray("gone\r\n") << QStringList{};
+    QTest::newRow("empty file") << QByteArray() << QStringList{};
+}
+
+void TestCatalogueLists::selectionLines() {
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, taken);
+    MapRecord deleted = record(QStringLiteral("gone"));
+    deleted.set(MapRecord::File, QString());
+    QVERIFY(writeBytes(dat(), catalogue({"dm1", "dm2"}) + deleted.toBytes()));
+    QVERIFY(writeBytes(sel(), file));
+    MapRecordFile records(dat());
+    MapRecord buffer;
+    ScriptedPrompter prompter;
+    RecordingView view;
+    view.selected = {"before"};
+    MapLists lists(m_dir.path(), records, buffer, prompter);
+    lists.load(view);
+    QCOMPARE(view.selected, taken);
+    QCOMPARE(view.calls.contains(QStringLiteral("click selected 0")), !taken.isEmpty());
+    QCOMPARE(view.selectedCaption, QString::number(taken.size()) + QStringLiteral(" Maps Selected"));
+    // Loading never rewrites the file.
+    QCOMPARE(readBytes(sel()), file);
+}
+
+void TestCatalogueLists::withoutSelectionFileTheSelectedListStays() {
+    QVERIFY(writeBytes(dat(), catalogue({"dm1"})));
+    MapRecordFile file(dat());
+    MapRecord buffer;
+    ScriptedPrompter prompter;
+    RecordingView view;
+    view.selected = {"x", "y"};
+    MapLists lists(m_dir.path(), file, buffer, prompter);
+    lists.load(view);
+    QCOMPARE(view.selected, (QStringList{"x", "y"}));
+    QCOMPARE(view.selectedCaption, QStringLiteral("2 Maps Selected"));
+
+    // A file that cannot be read counts as missing too.
+    QVERIFY(QDir().mkpath(sel()));
+    lists.load(view);
+    QCOMPARE(view.selected, (QStringList{"x", "y"}));
+    QVERIFY(QDir().rmdir(sel()));
+}
+
+void TestCatalogueLists::unreadableCatalogue() {
+    // A folder where maps.dat should be: the catalogue cannot be opened.
+    QVERIFY(QDir().mkpath(dat()));
+    MapRecordFile file(dat());
+    MapRecord buffer;
+    ScriptedPrompter prompter;
+    RecordingView view;
+    MapLists lists(m_dir.path(), file, buffer, prompter);
+    lists.load(view);
+    QVERIFY(QDir().rmdir(dat()));
+    QCOMPARE(prompter.boxes().size(), 1);
+    QCOMPARE(prompter.boxes().first().text, QStringLiteral("Error"));
+    QVERIFY(!view.calls.contains(QStringLiteral("captions")));
+}
+
+void TestCatalogueLists::saveWritesEntriesAsTheyStand() {
+    MapRecordFile file(dat());
+    MapRecord buffer;
+    ScriptedPrompter prompter;
+    MapLists lists(m_dir.path(), file, buffer, prompter);
+    QVERIFY(lists.save({"dm1  ", "DM2", "dm1"}));
+    QCOMPARE(readBytes(sel()), QByteArray("dm1  \r\nDM2\r\ndm1\r\n"));
+    QVERIFY(lists.save({}));
+    QCOMPARE(readBytes(sel()), QByteArray());
+    QVERIFY(prompter.boxes().isEmpty());
+}
+
+void TestCatalogueLists::saveFailure() {
+    QTemporaryDir other;
+    MapRecordFile file(dat());
+    MapRecord buffer;
+    ScriptedPrompter prompter;
+    MapLists lists(other.path() + QStringLiteral("/no/such/folder"), file, buffer, prompter);
+    QVERIFY(!lists.save({"dm1"}));
+    QCOMPARE(prompter.boxes().size(), 1);
+    const ScriptedPrompter::Box box = prompter.boxes().first();
+    QCOMPARE(box.text, QStringLiteral("Error writing mapsel.txt"));
+    QCOMPARE(box.title, QStringLiteral("Warning"));
+    QCOMPARE(box.icon, Prompter::Icon::Critical);
+}
+
+void TestCatalogueLists::insertPositionKeepsTheOrder() {
+    const QStringList sorted{"alpha", "Bravo", "charlie"};
+    QCOMPARE(MapLists::insertPosition(sorted, QStringLiteral("BETA")), 1);
+    QCOMPARE(MapLists::insertPosition(sorted, QStringLiteral("bravo")), 2);
+    QCOMPARE(MapLists::insertPosition(sorted, QStringLiteral("Zulu")), 3);
+    QCOMPARE(MapLists::insertPosition({}, QStringLiteral("a")), 0);
+}
+
+QTEST_GUILESS_MAIN(TestCatalogueLists)
+#include "tst_CatalogueLists.moc"
