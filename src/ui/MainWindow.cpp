@@ -956,8 +956,9 @@ void MainWindow::applyProfile(const ServerProfile& p) {
     setCheck(chkDisableBotChat, p.chkDisableBotChat);
     setCheck(chkRocketJump, p.chkRocketJump);
     setCheck(chkNoBotJump, p.chkNoBotJump);
-    for (int i = 0; i < BotList->count() && i < p.botSelected.size(); ++i)
-        setItemChecked(BotList, i, p.botSelected.at(i));
+    // Positions the profile has no mark for are not picked.
+    for (int i = 0; i < BotList->count(); ++i)
+        setItemChecked(BotList, i, i < p.botSelected.size() && p.botSelected.at(i));
     BotTeam = p.botTeam;
     BotSkill = p.botSkill;
     setCheck(chkAutoSelectBots, p.chkAutoSelectBots);

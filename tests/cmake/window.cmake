@@ -1,1 +1,2 @@
 # Tests of the window area.
+brindlock_test(tst_mainwindowlayout tst_MainWindowLayout.cpp)

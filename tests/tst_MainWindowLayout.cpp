@@ -1,0 +1,539 @@
+#include "AppContext.h"
+#include "IniSettingsStore.h"
+#include "MainWindow.h"
+#include "ProfileCompare.h"
+
+#include <QtTest>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace {
+
+// The window with its own settings file in a temporary folder.
+struct Fixture {
+    QTemporaryDir dir;
+    std::unique_ptr<IniSettingsStore> settings;
+    AppContext ctx;
+    std::unique_ptr<MainWindow> window;
+
+    Fixture() {
+        settings = std::make_unique<IniSettingsStore>(dir.filePath(QStringLiteral("brindlock.ini")));
+        ctx.settings = settings.get();
+        ctx.programDir = dir.path();
+        window = std::make_unique<MainWindow>(ctx);
+    }
+    QString gameFolder() const { return dir.filePath(QStringLiteral("game")); }
+    void makeBaseFiles(const QStringList& names) const {
+        QDir().mkpath(gameFolder() + QStringLiteral("/baseq3"));
+        for (const QString& n : names) {
+            QFile f(gameFolder() + QStringLiteral("/baseq3/") + n);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+    }
+};
+
+// The next control that the Tab key reaches.
+QWidget* nextTabStop(QWidget* w) {
+    for (QWidget* n = w->nextInFocusChain(); n && n != w; n = n->nextInFocusChain())
+        if (n->focusPolicy() & Qt::TabFocus)
+            return n;
+    return nullptr;
+}
+
+QStringList itemTexts(const QComboBox* c) {
+    QStringList out;
+    for (int i = 0; i < c->count(); ++i)
+        out << c->itemText(i);
+    return out;
+}
+
+} // namespace
+
+class TestMainWindowLayout : public QObject {
+    Q_OBJECT
+private slots:
+    void controls_data();
+    void controls();
+    void window();
+    void pageCaptions();
+    void workingControlsAreNeverSeen();
+    void fixedLists();
+    void includeConfigList();
+    void storedConfig_data();
+    void storedConfig();
+    void gameFolderWithoutBase();
+    void writesRunHandlersOnce();
+    void userActionsRunHandlers();
+    void profileRoundTrip();
+    void screenshots();
+};
+
+// kind: the Qt class; caption: text or title ("-" not checked); maxLength 0 =
+// not checked; parent: the frame, panel or page ("pageN") holding it.
+void TestMainWindowLayout::controls_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("maxLength");
+    QTest::addColumn<bool>("rightAligned");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<bool>("enabled");
+
+    auto row = [](const char* name, const char* kind, const char* caption, int maxLength, bool right,
+                  const char* parent, bool enabled) {
+        QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(kind)
+                            << QString::fromLatin1(caption) << maxLength << right << QString::fromLatin1(parent)
+                            << enabled;
+    };
+    // General
+    row("Frame4", "QGroupBox", "", 0, false, "page0", true);
+    row("Frame2", "QGroupBox", "", 0, false, "page0", true);
+    row("txtServerName", "QLineEdit", "", 0, false, "Frame4", true);
+    row("Label1", "QLabel", "Server Name", 0, false, "Frame4", true);
+    row("Label2", "QLabel", "Message of the Day", 0, false, "Frame4", true);
+    row("cmbServerType", "QComboBox", "-", 0, false, "Frame6", true);
+    row("Label10", "QLabel", "Game &Type", 0, false, "Frame6", true);
+    row("label75", "QLabel", "URL", 0, false, "Frame3", true);
+    row("txtAdminURL", "QLineEdit", "", 0, false, "Frame3", true);
+    row("Label5", "QLabel", "Maxiumum Players", 0, false, "Frame2", true);
+    row("txtMaxPlayers", "QLineEdit", "", 3, true, "Frame2", true);
+    row("txtInactivity", "QLineEdit", "", 3, true, "Frame2", true);
+    row("txtPlayerRespawn", "QLineEdit", "", 3, true, "Frame2", true);
+    // Bots
+    row("Frame16", "QGroupBox", "Type of Bots:", 0, false, "page1", false);
+    row("chkDisableBotChat", "QCheckBox", "No Chatting", 0, false, "Frame16", true);
+    row("chkNoBotJump", "QCheckBox", "No jumping", 0, false, "Frame16", true);
+    row("chkRocketJump", "QCheckBox", "Rocket jumps", 0, false, "Frame16", true);
+    row("BotList", "QListWidget", "-", 0, false, "picManualBots", true);
+    row("lblBotCount", "QLabel", "bots total", 0, false, "picManualBots", true);
+    row("btnEditBotList", "QPushButton", "Edit List", 0, false, "picManualBots", true);
+    row("chkAutoSelectBots", "QCheckBox", "Randomize Bots", 0, false, "picManualBots", true);
+    row("txtRandomBots", "QLineEdit", "", 2, true, "Frame13", true);
+    row("Label31", "QLabel", "Max. number of bots", 0, false, "Frame13", true);
+    row("cmbAutoBotSkill", "QComboBox", "-", 0, false, "picAutoBots", true);
+    row("Label33", "QLabel", "Bot Skill:", 0, false, "picAutoBots", true);
+    row("txtMinBots", "QLineEdit", "", 1, false, "picAutoBots", true);
+    // Maps
+    row("Frame14", "QGroupBox", "Available Maps", 0, false, "page2", false);
+    row("Picture3", "QFrame", "-", 0, false, "page2", false);
+    row("Frame15", "QGroupBox", "Selected Maps", 0, false, "page2", false);
+    row("cmdAddSelMap", "QPushButton", ">>", 0, false, "Frame14", true);
+    row("cmdSearchMaps", "QPushButton", "Search", 0, false, "Frame14", true);
+    row("lblMap", "QLineEdit", "", 0, false, "Picture3", true);
+    row("txtMapCapturelimit", "QLineEdit", "", 3, false, "Picture3", true);
+    row("txtMapKnockback", "QLineEdit", "", 4, false, "Picture3", true);
+    row("Label44", "QLabel", "KnockBack", 0, false, "Picture3", true);
+    row("cmdDefault", "QPushButton", "Use Settings as Default", 0, false, "Picture3", true);
+    row("cmdRemSelMap", "QPushButton", "<<", 0, false, "Frame15", true);
+    row("cmdRandomize", "QPushButton", "Randomize Map Order", 0, false, "Frame15", true);
+    // Options
+    row("Frame1", "QGroupBox", "Additional Master Servers", 0, false, "page3", false);
+    row("Frame9", "QGroupBox", "   ", 0, false, "page3", false);
+    row("txtMaster_0", "QLineEdit", "", 0, false, "Frame1", true);
+    row("txtMaster_4", "QLineEdit", "", 0, false, "Frame1", true);
+    row("chkDemoRecording", "QCheckBox", "Allow Synchronous clients", 0, false, "Frame8", true);
+    row("chkFriendly", "QCheckBox", "Friendly Fire (Teamplay/CTF)", 0, false, "Frame8", false);
+    row("chkAutoBalance", "QCheckBox", "Auto-Balance Teams (Teamplay/CTF)", 0, false, "Frame8", true);
+    row("txtWarmUpTime", "QLineEdit", "", 3, false, "Frame8", true);
+    row("chkStartState", "QCheckBox", "When server starts, Brindlock should: ", 0, false, "Frame9", true);
+    row("optClose", "QRadioButton", "Close", 0, false, "Frame9", true);
+    row("optMinimize", "QRadioButton", "Minimize", 0, false, "Frame9", true);
+    // Advanced
+    row("txtNetIP", "QLineEdit", "", 15, false, "Frame12", true);
+    row("txtNetPort", "QLineEdit", "", 5, false, "Frame12", true);
+    row("txtMaxRate", "QLineEdit", "", 5, false, "Frame12", true);
+    row("txtMinPing", "QLineEdit", "", 3, false, "Frame12", true);
+    row("Label3", "QLabel", "Ping Limits -", 0, false, "Frame12", true);
+    row("chkRequirePassword", "QCheckBox", "Require Password:", 0, false, "Frame5", true);
+    row("Label4", "QLabel", "Console (rcon) Password", 0, false, "Frame5", true);
+    row("txtHunkMegs", "QLineEdit", "", 3, true, "Frame5", true);
+    row("txtCDROM", "QLineEdit", "", 2, false, "Frame5", true);
+    row("Label6", "QLabel", "N-0-P", 0, false, "Frame5", true);
+    row("txtCmdParameters", "QComboBox", "", 0, false, "Frame10", true);
+    row("txtCfg", "QComboBox", "", 0, false, "Frame10", true);
+    row("cmdEditCfg", "QPushButton", "Edit", 0, false, "Frame10", true);
+    row("chkLogFile", "QCheckBox", "Specify Log Filename", 0, false, "page4", true);
+    row("Frame11", "QGroupBox", " ", 0, false, "page4", false);
+    row("chkDateLog", "QCheckBox", "Use date coded name", 0, false, "Frame11", true);
+    // About
+    row("lblVersion", "QLabel", " Version", 0, true, "Picture1", true);
+    row("Label19", "QLabel", "Visit the official Brindlock web site at:", 0, false, "page5", true);
+    row("Label27", "QLabel", "Bug report form", 0, true, "page5", true);
+    // Outside the pages
+    row("cmdSetPath", "QPushButton", "Q3A Path", 0, false, "client", true);
+    row("cmdStart", "QPushButton", "Launch the Server", 0, false, "client", true);
+    row("cmdClose", "QPushButton", "Close", 0, false, "client", true);
+}
+
+void TestMainWindowLayout::controls() {
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    QFETCH(QString, caption);
+    QFETCH(int, maxLength);
+    QFETCH(bool, rightAligned);
+    QFETCH(QString, parent);
+    QFETCH(bool, enabled);
+
+    Fixture f;
+    QWidget* w = f.window->findChild<QWidget*>(name);
+    QVERIFY2(w, qPrintable(name));
+    QVERIFY2(w->inherits(qPrintable(kind)), w->metaObject()->className());
+
+    QString text;
+    Qt::Alignment alignment;
+    if (auto* l = qobject_cast<QLabel*>(w)) {
+        text = l->text();
+        alignment = l->alignment();
+    } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        text = e->text();
+        alignment = e->alignment();
+        if (maxLength > 0)
+            QCOMPARE(e->maxLength(), maxLength);
+    } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+        text = b->text();
+    } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+        text = g->title();
+    } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+        text = c->currentText();
+        // Drop-down lists take no typing; the two boxes of the Advanced page do.
+        QCOMPARE(c->isEditable(), name.startsWith(QLatin1String("txt")));
+    }
+    if (caption != QLatin1String("-"))
+        QCOMPARE(text, caption);
+    if (rightAligned)
+        QVERIFY(alignment & Qt::AlignRight);
+    else if (qobject_cast<QLineEdit*>(w))
+        QVERIFY(!(alignment & Qt::AlignRight));
+
+    QString parentName = w->parentWidget()->objectName();
+    for (int i = 0; i < f.window->SSTab1->count(); ++i)
+        if (w->parentWidget() == f.window->SSTab1->widget(i))
+            parentName = QStringLiteral("page%1").arg(i);
+    QCOMPARE(parentName, parent);
+    QCOMPARE(!w->testAttribute(Qt::WA_ForceDisabled), enabled); // its own state, not its frame's
+    if (auto* c = qobject_cast<QCheckBox*>(w)) {
+        QCOMPARE(c->checkState(), Qt::Unchecked);
+        QVERIFY(c->isTristate());
+    }
+}
+
+void TestMainWindowLayout::window() {
+    Fixture f;
+    MainWindow& w = *f.window;
+    QCOMPARE(w.objectName(), QStringLiteral("frmMain"));
+    QCOMPARE(w.windowTitle(), QStringLiteral("Brindlock"));
+    QCOMPARE(w.centralWidget()->size(), QSize(487, 380));
+    QCOMPARE(w.SSTab1->geometry(), QRect(4, 8, 477, 281));
+    QVERIFY(w.windowFlags() & Qt::WindowMinimizeButtonHint);
+    QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(w.txtTip->geometry(), QRect(4, 330, 477, 35));
+    QVERIFY(w.txtTip->isHidden());
+    QCOMPARE(w.btnStatus->geometry(), QRect(4, 364, 477, 13));
+    QCOMPARE(w.btnStatus->toolTip(), QStringLiteral("Click this bar to open and close the status window"));
+    QVERIFY(w.optClose->isChecked());
+    QVERIFY(!w.optMinimize->isChecked());
+    QCOMPARE(w.BotTeam[99], 0);
+    QCOMPARE(w.BotSkill[0], 1);
+    QCOMPARE(w.MapList->selectionMode(), QAbstractItemView::ExtendedSelection);
+    QVERIFY(w.MapList->isSortingEnabled());
+    QCOMPARE(w.SelMap->selectionMode(), QAbstractItemView::SingleSelection);
+    QVERIFY(!w.SelMap->isSortingEnabled());
+    QCOMPARE(w.txtServerPW->echoMode(), QLineEdit::Password);
+    QCOMPARE(w.txtConsolePW->echoMode(), QLineEdit::Password);
+    // Tab order: the team list just before the buttons, three bot controls after them.
+    QCOMPARE(nextTabStop(w.chkDateLog), static_cast<QWidget*>(w.cmbBotTeam));
+    QCOMPARE(nextTabStop(w.cmbBotTeam), static_cast<QWidget*>(w.cmdSetPath));
+    QCOMPARE(nextTabStop(w.cmdClose), static_cast<QWidget*>(w.cmbBotSkill));
+    QCOMPARE(nextTabStop(w.txtServerName), static_cast<QWidget*>(w.txtMOTD));
+    QCOMPARE(nextTabStop(w.txtPlayerRespawn), static_cast<QWidget*>(w.cmbBotType));
+}
+
+void TestMainWindowLayout::pageCaptions() {
+    Fixture f;
+    const QStringList want{" &General  ", "&Bots ", " &Maps  ", " &Options  ", " A&dvanced  ", " &About  "};
+    QCOMPARE(f.window->SSTab1->count(), 6);
+    for (int i = 0; i < 6; ++i)
+        QCOMPARE(f.window->SSTab1->tabText(i), want[i]);
+    QCOMPARE(f.window->SSTab1->currentIndex(), 0);
+}
+
+void TestMainWindowLayout::workingControlsAreNeverSeen() {
+    Fixture f;
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    const QRect client = f.window->centralWidget()->rect();
+    for (const char* name : {"cmdAddMaps", "pakList", "pakMaps", "txtPrivateClients", "lblPrivateClients", "File1",
+                             "lblMapFilename"}) {
+        auto* w = f.window->findChild<QWidget*>(QString::fromLatin1(name));
+        QVERIFY2(w, name);
+        QVERIFY2(!w->isVisible(), name);
+        QCOMPARE(w->focusPolicy() == Qt::NoFocus || !w->isEnabled(), true);
+        if (w->parentWidget() == f.window->centralWidget())
+            QVERIFY2(w->x() >= client.width(), name);
+    }
+    QCOMPARE(f.window->cmdAddMaps->text(), QStringLiteral("New"));
+    QCOMPARE(f.window->txtPrivateClients->maxLength(), 2);
+}
+
+void TestMainWindowLayout::fixedLists() {
+    Fixture f;
+    MainWindow& w = *f.window;
+    w.LoadControls();
+    w.LoadControls(); // a second fill replaces, never appends
+    QCOMPARE(itemTexts(w.cmbGameType),
+             QStringList({"Free for all", "Tournament", "Team Play", "Capture the Flag"}));
+    QCOMPARE(itemTexts(w.cmbServerType), QStringList({"Listen Server", "Private Server", "Dedicated Server"}));
+    const QStringList skills{"I can win", "Bring it on", "Hurt me plenty", "Hard core", "Nightmare!"};
+    QCOMPARE(itemTexts(w.cmbBotSkill), skills);
+    QCOMPARE(itemTexts(w.cmbAutoBotSkill), skills);
+    QCOMPARE(itemTexts(w.cmbBotTeam), QStringList({"Red", "Blue"}));
+    QCOMPARE(itemTexts(w.cmbBotType), QStringList({"Disable Bots", "User-Definable", "Automatic"}));
+    for (QComboBox* c : {w.cmbGameType, w.cmbServerType, w.cmbBotSkill, w.cmbAutoBotSkill, w.cmbBotTeam, w.cmbBotType})
+        QCOMPARE(c->currentIndex(), -1);
+}
+
+void TestMainWindowLayout::includeConfigList() {
+    Fixture f;
+    f.makeBaseFiles({"OnTheWay.cfg", "ONTHEWAY.CFG", "q3config.cfg", "Q3Config.cfg", "brndlock.cfg", "server.cfg",
+                     "autoexec.cfg", "notes.txt", "Zeta.CFG"});
+    QDir().mkpath(f.gameFolder() + QStringLiteral("/baseq3/folder.cfg"));
+    f.window->Q3Path = f.gameFolder();
+    int changes = 0;
+    f.window->onChange(f.window->txtCfg, [&] { ++changes; });
+    f.window->LoadControls();
+    QCOMPARE(itemTexts(f.window->txtCfg),
+             QStringList({"autoexec.cfg", "ONTHEWAY.CFG", "Q3Config.cfg", "server.cfg", "Zeta.CFG"}));
+    QCOMPARE(f.window->File1->property("pattern").toString(), QStringLiteral("*.cfg"));
+    QCOMPARE(f.window->File1->property("path").toString(), f.gameFolder() + QStringLiteral("/baseq3"));
+    QCOMPARE(f.window->File1->count(), 8);
+    QCOMPARE(changes, 1);
+}
+
+void TestMainWindowLayout::storedConfig_data() {
+    QTest::addColumn<bool>("stored");
+    QTest::addColumn<QString>("config");
+    QTest::addColumn<bool>("editEnabled");
+    QTest::newRow("listed name") << true << "server.cfg" << true;
+    QTest::newRow("name no longer in baseq3") << true << "gone.cfg" << true;
+    QTest::newRow("stored empty") << true << "" << false;
+    QTest::newRow("nothing stored") << false << "" << false;
+}
+
+void TestMainWindowLayout::storedConfig() {
+    QFETCH(bool, stored);
+    QFETCH(QString, config);
+    QFETCH(bool, editEnabled);
+    Fixture f;
+    f.makeBaseFiles({"server.cfg"});
+    if (stored)
+        QVERIFY(f.settings->save(QStringLiteral("Network"), QStringLiteral("Config"), config));
+    f.window->Q3Path = f.gameFolder();
+    f.window->LoadControls();
+    QCOMPARE(f.window->txtCfg->currentText(), config);
+    QCOMPARE(!f.window->cmdEditCfg->testAttribute(Qt::WA_ForceDisabled), editEnabled);
+}
+
+void TestMainWindowLayout::gameFolderWithoutBase() {
+    Fixture f;
+    QDir().mkpath(f.gameFolder());
+    f.window->Q3Path = f.gameFolder();
+    QVERIFY(f.settings->save(QStringLiteral("Network"), QStringLiteral("Config"), QStringLiteral("mine.cfg")));
+    f.window->LoadControls();
+    QCOMPARE(f.window->txtCfg->count(), 0);
+    QCOMPARE(f.window->File1->count(), 0);
+    QCOMPARE(f.window->txtCfg->currentText(), QStringLiteral("mine.cfg"));
+    QCOMPARE(f.window->cmbGameType->count(), 4);
+}
+
+void TestMainWindowLayout::writesRunHandlersOnce() {
+    Fixture f;
+    MainWindow& w = *f.window;
+    w.LoadControls();
+    QMap<QString, int> runs;
+    for (QObject* c : std::initializer_list<QObject*>{w.chkWarmUp, w.optMinimize, w.optClose, w.cmbGameType,
+                                                      w.MapList})
+        w.onClick(c, [&runs, c] { ++runs[c->objectName()]; });
+    for (QObject* c : std::initializer_list<QObject*>{w.txtMOTD, w.txtCfg})
+        w.onChange(c, [&runs, c] { ++runs[c->objectName()]; });
+    QList<int> pages;
+    w.onPageChange([&](int previous) { pages << previous << w.SSTab1->currentIndex(); });
+
+    // Writes that keep the value run nothing.
+    w.setCheck(w.chkWarmUp, 0);
+    w.setOption(w.optClose, true);
+    w.setListIndex(w.cmbGameType, -1);
+    w.setTab(0);
+    QVERIFY(runs.isEmpty());
+    QVERIFY(pages.isEmpty());
+
+    // Each change runs its handler exactly once, before the call returns.
+    w.setCheck(w.chkWarmUp, 1);
+    QCOMPARE(runs.value("chkWarmUp"), 1);
+    w.setCheck(w.chkWarmUp, 2);
+    QCOMPARE(runs.value("chkWarmUp"), 2);
+    QCOMPARE(w.checkValue(w.chkWarmUp), 2);
+    w.setCheck(w.chkWarmUp, 2);
+    QCOMPARE(runs.value("chkWarmUp"), 2);
+
+    w.setOption(w.optMinimize, true);
+    QCOMPARE(runs.value("optMinimize"), 1);
+    QVERIFY(!w.optClose->isChecked());
+    QCOMPARE(runs.value("optClose"), 0);
+    w.setOption(w.optMinimize, false); // clearing runs nothing and leaves none selected
+    QVERIFY(!w.optMinimize->isChecked() && !w.optClose->isChecked());
+    QCOMPARE(runs.value("optMinimize"), 1);
+
+    QVERIFY(w.setListIndex(w.cmbGameType, 2));
+    QCOMPARE(runs.value("cmbGameType"), 1);
+    QVERIFY(!w.setListIndex(w.cmbGameType, 4));
+    QCOMPARE(w.cmbGameType->currentIndex(), 2);
+    QCOMPARE(runs.value("cmbGameType"), 1);
+    w.cmbGameType->setCurrentIndex(0); // a direct write runs it too, once
+    QCOMPARE(runs.value("cmbGameType"), 2);
+
+    w.MapList->addItems({"a", "b", "c"});
+    QVERIFY(w.setListIndex(w.MapList, 1));
+    QCOMPARE(runs.value("MapList"), 1);
+    QVERIFY(w.setListIndex(w.MapList, -1));
+    QCOMPARE(runs.value("MapList"), 2);
+    QVERIFY(w.MapList->selectedItems().isEmpty());
+
+    w.setBoxText(w.txtMOTD, QStringLiteral("hello"));
+    QCOMPARE(runs.value("txtMOTD"), 1);
+    w.setBoxText(w.txtMOTD, QStringLiteral("hello")); // a text write always runs the change handler
+    QCOMPARE(runs.value("txtMOTD"), 2);
+    w.setBoxText(w.txtCfg, QStringLiteral("x.cfg"));
+    QCOMPARE(runs.value("txtCfg"), 1);
+    QCOMPARE(w.txtCfg->currentText(), QStringLiteral("x.cfg"));
+
+    QVERIFY(w.setTab(3));
+    QCOMPARE(pages, QList<int>({0, 3}));
+    QVERIFY(!w.setTab(6));
+    QCOMPARE(pages.size(), 2);
+
+    // A handler that writes its own control runs again, nested, for the new value.
+    QList<int> seen;
+    w.onClick(w.chkVote, [&] {
+        seen << w.checkValue(w.chkVote);
+        if (w.checkValue(w.chkVote) == 1)
+            w.setCheck(w.chkVote, 0);
+    });
+    w.setCheck(w.chkVote, 1);
+    QCOMPARE(seen, QList<int>({1, 0}));
+}
+
+void TestMainWindowLayout::userActionsRunHandlers() {
+    Fixture f;
+    MainWindow& w = *f.window;
+    w.LoadControls();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    int checks = 0, texts = 0, labels = 0, buttons = 0;
+    QList<int> pages;
+    w.onClick(w.chkVote, [&] { ++checks; });
+    w.onChange(w.txtMOTD, [&] { ++texts; });
+    w.onClick(w.Label27, [&] { ++labels; });
+    w.onClick(w.cmdSetPath, [&] { ++buttons; });
+    w.onPageChange([&](int previous) { pages << previous; });
+
+    w.setTab(3);
+    w.Frame8->setEnabled(true);
+    QTest::mouseClick(w.chkVote, Qt::LeftButton, {}, QPoint(8, w.chkVote->height() / 2));
+    QCOMPARE(checks, 1);
+    QCOMPARE(w.checkValue(w.chkVote), 1);
+    // A user's click turns a greyed box into a ticked one, never into grey.
+    w.setCheck(w.chkVote, 2);
+    QTest::mouseClick(w.chkVote, Qt::LeftButton, {}, QPoint(8, w.chkVote->height() / 2));
+    QCOMPARE(w.checkValue(w.chkVote), 1);
+    QTest::mouseClick(w.chkVote, Qt::LeftButton, {}, QPoint(8, w.chkVote->height() / 2));
+    QCOMPARE(w.checkValue(w.chkVote), 0);
+
+    w.setTab(0);
+    QTest::keyClicks(w.txtMOTD, QStringLiteral("ab"));
+    QCOMPARE(texts, 2);
+    w.setTab(5);
+    QTest::mouseClick(w.Label27, Qt::LeftButton);
+    QCOMPARE(labels, 1);
+    QTest::mouseClick(w.cmdSetPath, Qt::LeftButton);
+    QCOMPARE(buttons, 1);
+    const QRect tab = w.SSTab1->tabBar()->tabRect(1);
+    QTest::mouseClick(w.SSTab1->tabBar(), Qt::LeftButton, {}, tab.center());
+    QCOMPARE(w.SSTab1->currentIndex(), 1);
+    QCOMPARE(pages, QList<int>({0, 3, 0, 5}));
+}
+
+void TestMainWindowLayout::profileRoundTrip() {
+    Fixture f;
+    MainWindow& w = *f.window;
+    w.LoadControls();
+    ServerProfile want = everyFieldChanged(100);
+    for (const QString& name : want.botNames) {
+        auto* item = new QListWidgetItem(name, w.BotList);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+    }
+    int gameTypeRuns = 0;
+    w.onClick(w.cmbGameType, [&] { ++gameTypeRuns; });
+    w.applyProfile(want);
+    QCOMPARE(gameTypeRuns, 1);
+    ServerProfile got = w.profile();
+    want.statusWindowOpen = got.statusWindowOpen; // the status window is not the profile's to set
+    compareStoredFields(got, want);
+    QCOMPARE(got.txtCfg, want.txtCfg);
+    QCOMPARE(got.botNames, want.botNames);
+
+    // Applying the same profile again changes nothing, so no click handler runs.
+    w.applyProfile(want);
+    QCOMPARE(gameTypeRuns, 1);
+
+    // The defaults come back as well.
+    const ServerProfile defaults;
+    w.applyProfile(defaults);
+    got = w.profile();
+    ServerProfile wantDefaults = defaults;
+    wantDefaults.botNames = want.botNames;
+    wantDefaults.botSelected = QList<bool>(100, false);
+    compareStoredFields(got, wantDefaults);
+}
+
+// With BRINDLOCK_SCREENS set to a folder, saves a picture of each page there.
+void TestMainWindowLayout::screenshots() {
+    const QString folder = qEnvironmentVariable("BRINDLOCK_SCREENS");
+    if (folder.isEmpty())
+        QSKIP("set BRINDLOCK_SCREENS to a folder to save pictures of the pages");
+    Fixture f;
+    MainWindow& w = *f.window;
+    f.makeBaseFiles({"server.cfg", "ctf.cfg"});
+    w.Q3Path = f.gameFolder();
+    w.LoadControls();
+    w.applyProfile(ServerProfile());
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QDir().mkpath(folder);
+    for (int page = 0; page < 6; ++page) {
+        w.setTab(page);
+        // Only the shown page's frames take input, as the page change will keep it.
+        for (QGroupBox* g : w.SSTab1->widget(page)->findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly))
+            g->setEnabled(page != 3 || g != w.Frame1);
+        if (page == 2)
+            w.Picture3->setEnabled(true);
+        QCoreApplication::processEvents();
+        QVERIFY(w.grab().save(QStringLiteral("%1/page%2.png").arg(folder).arg(page)));
+    }
+}
+
+QTEST_MAIN(TestMainWindowLayout)
+#include "tst_MainWindowLayout.moc"
