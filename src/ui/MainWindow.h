@@ -303,6 +303,18 @@ public:
 
     // ---- roster ----
     // The bot roster and its team and skill boxes.
+    // Registers the roster's handlers; once, after the controls exist.
+    void connectRoster();
+    // Fills BotList from botlist.txt in the program folder, no entry ticked.
+    void LoadBotList();
+    // Recounts the ticked entries into lblBotCount.
+    void Countbots();
+    void BotList_Click();
+    void BotList_MouseUp();
+    void cmbBotTeam_Click();
+    void cmbBotSkill_Click();
+    void btnBotRefresh_Click();
+    void btnEditBotList_Click();
 
     // ---- catalogue ----
     // The map lists, the map editor, the map dialog and the map search.
