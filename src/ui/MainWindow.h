@@ -324,9 +324,56 @@ public:
 
     // ---- launch ----
     // Validation, the command line and the start of the server.
+    // Registers cmdStart's click handler; once, after the controls exist.
+    void connectLaunch();
+    void cmdStart_Click();
+    // Whether the server started last in this run is still running (its
+    // window comes to the front where the desktop allows it).
+    bool ServerRunning();
+    // Runs the checks over the fields, repairing some in place; on a pass
+    // every option is saved and the result is true.
+    bool ValidateAll();
+    // The task of the server started last in this run; 0 before the first.
+    long long ServerTaskID = 0;
 
     // ---- startup ----
     // Start-up, shutdown, menus, status window, tips, help and links.
+    // Registers the handlers of every area and of start-up, and ties the
+    // game location dialog to the window; once, after the controls exist.
+    void connectHandlers(class PathDialog* pathDialog);
+    // The load step; false when it ended the program (a second copy).
+    bool Form_Load();
+    // The unload step: the map editor's write-back, the saves, the end.
+    void Form_Unload();
+    void cmdClose_Click();
+    void cmdSetPath_Click();
+    // The path dialog hands over: the load step the first time, then the
+    // window shown and enabled on the General page, the focus in txtMOTD.
+    void ShowFromPathDialog();
+    class PathDialog* frmPath = nullptr;
+    int ExitWithoutSaving = 0;
+    bool MainLoading = false;
+    QString WebSiteURL, FeedbackEmail;
+    // The check mark of "Search for new maps at startup" (mnuSettingsMapCheck).
+    bool MapCheckAtStartup = false;
+    // The single-instance lock; tests point it into their own folder.
+    QString instanceLockPath;
+    // Ends the process at once; tests replace it to see that it would.
+    std::function<void()> endProgram;
+    bool loaded() const { return m_loaded; }
+    bool ended() const { return m_ended; }
+    static QString aboutText();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void endNow();
+    bool m_loaded = false;
+    bool m_ended = false;
+    class SingleInstance* m_instance = nullptr;
+
+public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
