@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <stdexcept>
 
 using Setup = std::function<void(ServerProfile&, MapLimitFields&)>;
 Q_DECLARE_METATYPE(Setup)
@@ -116,6 +117,8 @@ class TestValidator : public QObject {
 private slots:
     void checks_data();
     void checks();
+    void repairsAreToldAsTheyAreMade();
+    void failingRepairEndsWithoutABox();
 };
 
 void TestValidator::checks_data() {
@@ -322,6 +325,41 @@ void TestValidator::checks() {
     QCOMPARE(int(r.focus), focus);
     for (auto it = fields.cbegin(); it != fields.cend(); ++it)
         QCOMPARE(field(profile, limits, it.key()), it.value().toString());
+}
+
+void TestValidator::repairsAreToldAsTheyAreMade() {
+    ServerProfile profile;
+    MapLimitFields limits{"", "7"};
+    profile.cmbServerType = 0;
+    profile.cmbGameType = 3;
+    profile.txtHunkMegs = "8";
+    profile.txtInactivity = "00";
+    ScriptedPrompter prompter;
+    prompter.queue(A::Yes); // raise to 32 for CTF
+    prompter.queue(A::No);  // keep it for the listen server
+    QStringList told;
+    const auto onRepair = [&](Validator::Field f, const QString& text) {
+        told << QStringLiteral("%1=%2 after %3 boxes").arg(int(f)).arg(text).arg(prompter.boxes().size());
+    };
+    QVERIFY(Validator(prompter, onRepair).validate(profile, limits).passed);
+    using F = Validator::Field;
+    QCOMPARE(told, (QStringList{QStringLiteral("%1=0 after 0 boxes").arg(int(F::txtMapFragLimit)),
+                                QStringLiteral("%1=12 after 0 boxes").arg(int(F::txtHunkMegs)),
+                                QStringLiteral("%1=32 after 1 boxes").arg(int(F::txtHunkMegs)),
+                                QStringLiteral("%1=0 after 2 boxes").arg(int(F::txtInactivity))}));
+}
+
+void TestValidator::failingRepairEndsWithoutABox() {
+    ServerProfile profile;
+    MapLimitFields limits{"", ""};
+    profile.cmbBotType = 2;
+    profile.txtMinBots = "0"; // would stop with a box
+    ScriptedPrompter prompter;
+    const auto failing = [](Validator::Field, const QString&) { throw std::runtime_error("no such box"); };
+    const Validator::Result r = Validator(prompter, failing).validate(profile, limits);
+    QVERIFY(!r.passed);
+    QCOMPARE(int(r.focus), int(Validator::Focus::None));
+    QVERIFY(prompter.boxes().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestValidator)

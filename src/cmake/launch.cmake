@@ -6,3 +6,6 @@ target_sources(brindlock_core PRIVATE
     server/ServerStart.cpp server/ServerStart.h
     server/Validator.cpp server/Validator.h
 )
+target_sources(brindlock_ui PRIVATE
+    ui/MainWindowLaunch.cpp
+)

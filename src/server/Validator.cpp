@@ -23,17 +23,6 @@ constexpr long long HunkListen = 56;
 constexpr long long MinAutoBots = 1;
 constexpr long long MaxAutoBots = 32;
 
-void defaultWhenEmpty(QString& field, const char* value) {
-    if (field.isEmpty())
-        field = QString::fromLatin1(value);
-}
-
-// A text that reads as 0 but is not written as "0" ("00", "abc", "") becomes "0".
-void normaliseZero(QString& field) {
-    if (leadingNumber(field) == 0 && field != QStringLiteral("0"))
-        field = QStringLiteral("0");
-}
-
 } // namespace
 
 const QString Validator::StopTitle = QStringLiteral("Warning!");
@@ -44,6 +33,23 @@ Validator::Result Validator::validate(ServerProfile& profile, MapLimitFields& li
     } catch (const std::exception&) {
         return {};
     }
+}
+
+void Validator::repair(Field field, QString& target, const QString& text) const {
+    target = text;
+    if (m_onRepair)
+        m_onRepair(field, target);
+}
+
+void Validator::defaultWhenEmpty(Field field, QString& target, const QString& text) const {
+    if (target.isEmpty())
+        repair(field, target, text);
+}
+
+// A text that reads as 0 but is not written as "0" ("00", "abc", "") becomes "0".
+void Validator::normaliseZero(Field field, QString& target) const {
+    if (leadingNumber(target) == 0 && target != QStringLiteral("0"))
+        repair(field, target, QStringLiteral("0"));
 }
 
 Validator::Result Validator::stop(const QString& text) const {
@@ -70,13 +76,13 @@ Validator::Result Validator::runChecks(ServerProfile& p, MapLimitFields& limits)
     if (p.txtMaxPlayers.isEmpty())
         return stop(QStringLiteral("Maxiumum Player value is required"));
     // 4.-6. Empty boxes get their defaults
-    defaultWhenEmpty(limits.txtMapFragLimit, "0");
-    defaultWhenEmpty(limits.txtMapTimeLimit, "0");
-    defaultWhenEmpty(p.txtQuad, "3");
-    defaultWhenEmpty(p.txtRespawn, "5");
+    defaultWhenEmpty(Field::txtMapFragLimit, limits.txtMapFragLimit, QStringLiteral("0"));
+    defaultWhenEmpty(Field::txtMapTimeLimit, limits.txtMapTimeLimit, QStringLiteral("0"));
+    defaultWhenEmpty(Field::txtQuad, p.txtQuad, QStringLiteral("3"));
+    defaultWhenEmpty(Field::txtRespawn, p.txtRespawn, QStringLiteral("5"));
     // 7. Memory floor
     if (leadingNumber(p.txtHunkMegs) < HunkFloor)
-        p.txtHunkMegs = QString::number(HunkFloor);
+        repair(Field::txtHunkMegs, p.txtHunkMegs, QString::number(HunkFloor));
     // 8. Memory for CTF
     if (p.cmbGameType == CaptureTheFlag && leadingNumber(p.txtHunkMegs) < HunkCtf) {
         const Answer a = m_prompter.ask(
@@ -85,7 +91,7 @@ Validator::Result Validator::runChecks(ServerProfile& p, MapLimitFields& limits)
                 Breaks2 + QStringLiteral("Would you like to set it to 32 beofre starting?"),
             QStringLiteral("Warning"), Buttons::YesNo, Icon::Question);
         if (a == Answer::Yes)
-            p.txtHunkMegs = QString::number(HunkCtf);
+            repair(Field::txtHunkMegs, p.txtHunkMegs, QString::number(HunkCtf));
     }
     // 9. Memory ceiling for private and dedicated servers
     if (p.cmbServerType > ListenServer && leadingNumber(p.txtHunkMegs) > HunkCeiling) {
@@ -116,8 +122,8 @@ Validator::Result Validator::runChecks(ServerProfile& p, MapLimitFields& limits)
                         QStringLiteral("Acceptable values are 1 through 32.  (2-4 is recommended)"));
     }
     // 12. Respawn and inactivity
-    normaliseZero(p.txtPlayerRespawn);
-    normaliseZero(p.txtInactivity);
+    normaliseZero(Field::txtPlayerRespawn, p.txtPlayerRespawn);
+    normaliseZero(Field::txtInactivity, p.txtInactivity);
     // 13. Network address: only its length is tested
     if (p.txtNetIP.size() >= 1 && p.txtNetIP.size() <= 7)
         return stop(QStringLiteral("The specified network IP address does not appear to be valid"));

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class Prompter;
 
 // The map editor's two limit boxes, which the checks repair as well.
@@ -26,7 +28,23 @@ public:
         Focus focus = Focus::None;
     };
 
-    explicit Validator(Prompter& prompter) : m_prompter(prompter) {}
+    // The boxes a check may repair.
+    enum class Field {
+        txtMapFragLimit,
+        txtMapTimeLimit,
+        txtQuad,
+        txtRespawn,
+        txtHunkMegs,
+        txtPlayerRespawn,
+        txtInactivity
+    };
+    // Told of each repair as it is made, so that the window shows it before
+    // the next question comes up. A handler that throws ends the checks with
+    // false.
+    using RepairHandler = std::function<void(Field field, const QString& text)>;
+
+    explicit Validator(Prompter& prompter, RepairHandler onRepair = {})
+        : m_prompter(prompter), m_onRepair(std::move(onRepair)) {}
 
     Result validate(ServerProfile& profile, MapLimitFields& limits) const;
 
@@ -35,6 +53,10 @@ public:
 private:
     Result runChecks(ServerProfile& p, MapLimitFields& limits) const;
     Result stop(const QString& text) const;
+    void repair(Field field, QString& target, const QString& text) const;
+    void defaultWhenEmpty(Field field, QString& target, const QString& text) const;
+    void normaliseZero(Field field, QString& target) const;
 
     Prompter& m_prompter;
+    RepairHandler m_onRepair;
 };

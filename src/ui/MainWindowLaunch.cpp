@@ -1,0 +1,192 @@
+// The launch: validation of the fields, the duplicate-server question, the
+// scripts, the command line and the start of the game.
+
+#include "MainWindow.h"
+
+#include "ParameterHistory.h"
+#include "ProcessLauncher.h"
+#include "ProfileStore.h"
+#include "Prompter.h"
+#include "ServerStart.h"
+#include "Validator.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <cerrno>
+#include <exception>
+#include <stdexcept>
+
+namespace {
+
+constexpr int AdvancedPage = 4;
+constexpr int UserDefinableBots = 1;
+
+// The hourglass over the main window while the launch works; gone again
+// before any box of the launch is shown.
+class BusyPointer {
+public:
+    explicit BusyPointer(QWidget* w) : m_w(w) { m_w->setCursor(Qt::WaitCursor); }
+    ~BusyPointer() { release(); }
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+    void release() {
+        if (m_w) {
+            m_w->unsetCursor();
+            m_w = nullptr;
+        }
+    }
+
+private:
+    QWidget* m_w;
+};
+
+} // namespace
+
+void MainWindow::connectLaunch() {
+    onClick(cmdStart, [this] { cmdStart_Click(); });
+}
+
+bool MainWindow::ServerRunning() {
+    BusyPointer busy(this);
+    try {
+        return ServerTaskID != 0 && context().launcher && context().launcher->activate(ServerTaskID);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool MainWindow::ValidateAll() {
+    try {
+        ServerProfile p = profile();
+        MapLimitFields limits{txtMapFragLimit->text(), txtMapTimeLimit->text()};
+        // Each repair goes into its box at once, so it shows behind the next
+        // question and its change handler runs.
+        const auto showRepair = [this](Validator::Field field, const QString& text) {
+            using F = Validator::Field;
+            QLineEdit* box = nullptr;
+            switch (field) {
+            case F::txtMapFragLimit:
+                box = txtMapFragLimit;
+                break;
+            case F::txtMapTimeLimit:
+                box = txtMapTimeLimit;
+                break;
+            case F::txtQuad:
+                box = txtQuad;
+                break;
+            case F::txtRespawn:
+                box = txtRespawn;
+                break;
+            case F::txtHunkMegs:
+                box = txtHunkMegs;
+                break;
+            case F::txtPlayerRespawn:
+                box = txtPlayerRespawn;
+                break;
+            case F::txtInactivity:
+                box = txtInactivity;
+                break;
+            }
+            if (!box)
+                throw std::runtime_error("no box for a repaired field");
+            setBoxText(box, text);
+        };
+        const Validator::Result r = Validator(*context().prompter, showRepair).validate(p, limits);
+        if (r.focus != Validator::Focus::None) {
+            QLineEdit* box = r.focus == Validator::Focus::txtLogFile ? txtLogFile : txtHunkMegs;
+            if (!setTab(AdvancedPage))
+                return false;
+            box->setSelection(0, static_cast<int>(box->text().size()));
+            box->setFocus();
+            return false;
+        }
+        if (!r.passed)
+            return false;
+        // CALL POINT (profile area): SaveSettings() once the window has it.
+        // Until then the profile is saved through the same store directly.
+        return ProfileStore(*context().settings, *context().secrets, *context().prompter).save(profile());
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void MainWindow::cmdStart_Click() {
+    // 1. The extra parameters go into their history on every press.
+    // CALL POINT (profile area): SaveParameterList(); LoadParameterList();
+    // once the window has them. Until then the history is pushed directly.
+    {
+        QStringList list;
+        for (int i = 0; i < txtCmdParameters->count(); ++i)
+            list.append(txtCmdParameters->itemText(i));
+        QString text = txtCmdParameters->currentText();
+        ParameterHistory history(*context().settings);
+        if (!history.save(list, text))
+            return; // nothing is started when the history cannot be stored
+        history.load(list, text);
+        {
+            Quiet q(*this);
+            txtCmdParameters->clear();
+            txtCmdParameters->addItems(list);
+            txtCmdParameters->setCurrentIndex(-1);
+        }
+        setBoxText(txtCmdParameters, text);
+    }
+
+    // 2. CALL POINT (catalogue area): the map editor writes its shown map
+    // back into maps.dat here (CurMapRec > 0 and lblMap not blank), before
+    // the question below. The editor does not exist yet.
+
+    // 3. A second server needs the user's consent.
+    if (ServerRunning() && context().prompter->ask(ServerStart::DuplicateQuestion,
+                                                   ServerStart::DuplicateTitle, Prompter::Buttons::YesNo,
+                                                   Prompter::Icon::Information) != Prompter::Answer::Yes)
+        return;
+
+    // 4. Hand-picked bots get their script.
+    if (cmbBotType->currentIndex() == UserDefinableBots && checkValue(chkAutoSelectBots) == 0) {
+        // CALL POINT (scripts area): MakeBotScript();
+    }
+
+    // 5.
+    if (!ValidateAll())
+        return;
+
+    // 6.-10. From here every failure ends in the launch's error box.
+    BusyPointer busy(this);
+    const ServerStart::ConfigWriter writeConfig = [](const QString&, const QString&) -> int {
+        // CALL POINT (scripts area): WriteConfig(cfgFileName, true,
+        // parameterText), its failure's error number returned. Until the
+        // writer exists the launch refuses rather than start the game
+        // without its configuration.
+        return ENOSYS;
+    };
+    const ServerStart::Outcome out =
+        ServerStart(*context().launcher, *context().clock).run(profile(), Q3Path, Q3Exe, writeConfig);
+    if (!out.started) {
+        busy.release();
+        context().prompter->tell(ServerStart::errorText(out.stage, out.error), ServerStart::ErrorTitle,
+                                 Prompter::Icon::Critical);
+        return;
+    }
+    ServerTaskID = out.taskId;
+
+    // 11. Start state
+    try {
+        if (checkValue(chkStartState) == 1) {
+            if (optClose->isChecked())
+                runClick(cmdClose); // as by the Close button: saves and ends the program
+            else
+                showMinimized();
+        }
+    } catch (const std::exception&) {
+        busy.release();
+        context().prompter->tell(ServerStart::errorText(out.stage, EIO), ServerStart::ErrorTitle,
+                                 Prompter::Icon::Critical);
+        return;
+    }
+    // 12. The busy pointer goes with `busy`.
+}
