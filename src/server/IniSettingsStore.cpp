@@ -5,7 +5,7 @@
 #include <QFileInfo>
 
 IniSettingsStore::IniSettingsStore(const QString& filePath)
-    : m_settings(std::make_unique<QSettings>(filePath, QSettings::IniFormat)) {}
+    : m_filePath(filePath), m_settings(std::make_unique<QSettings>(filePath, QSettings::IniFormat)) {}
 
 QString IniSettingsStore::applicationName() {
     const QString exe = QCoreApplication::applicationFilePath();
@@ -23,7 +23,32 @@ QString IniSettingsStore::defaultFilePath(const QString& applicationName) {
 }
 
 QString IniSettingsStore::fullKey(const QString& section, const QString& key) {
+    // QSettings files keys outside any group under [General] and writes a
+    // group of that name as [%General]; keeping "General" keys outside any
+    // group gives the file a plain [General] section.
+    if (section == QLatin1String("General"))
+        return key;
     return section + u'/' + key;
+}
+
+bool IniSettingsStore::writeThrough() {
+    m_settings->sync();
+    const bool ok = m_settings->status() == QSettings::NoError;
+    if (!ok) {
+        // Values that did not reach the file are taken back, so they are not
+        // read in this run nor written by some later save.
+        for (auto it = m_unsynced.cbegin(); it != m_unsynced.cend(); ++it) {
+            if (it.value().isValid())
+                m_settings->setValue(it.key(), it.value());
+            else
+                m_settings->remove(it.key());
+        }
+        // QSettings keeps an error status for good; a new one lets later
+        // saves report their own outcome.
+        m_settings = std::make_unique<QSettings>(m_filePath, QSettings::IniFormat);
+    }
+    m_unsynced.clear();
+    return ok;
 }
 
 QString IniSettingsStore::read(const QString& section, const QString& key, const QString& def) const {
@@ -37,11 +62,13 @@ QString IniSettingsStore::read(const QString& section, const QString& key, const
 }
 
 bool IniSettingsStore::save(const QString& section, const QString& key, const QString& value) {
-    m_settings->setValue(fullKey(section, key), value);
+    const QString k = fullKey(section, key);
+    if (!m_unsynced.contains(k))
+        m_unsynced.insert(k, m_settings->value(k));
+    m_settings->setValue(k, value);
     if (m_batchDepth > 0)
         return true;
-    m_settings->sync();
-    return m_settings->status() == QSettings::NoError;
+    return writeThrough();
 }
 
 bool IniSettingsStore::endBatch() {
@@ -49,12 +76,13 @@ bool IniSettingsStore::endBatch() {
         --m_batchDepth;
     if (m_batchDepth > 0)
         return true;
-    m_settings->sync();
-    return m_settings->status() == QSettings::NoError;
+    return writeThrough();
 }
 
 bool IniSettingsStore::contains(const QString& section, const QString& key) const {
     return m_settings->contains(fullKey(section, key));
 }
 
-QString IniSettingsStore::filePath() const { return m_settings->fileName(); }
+QString IniSettingsStore::filePath() const {
+    return m_filePath;
+}

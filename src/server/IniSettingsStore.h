@@ -2,7 +2,9 @@
 
 #include "SettingsStore.h"
 
+#include <QHash>
 #include <QSettings>
+#include <QVariant>
 #include <memory>
 
 // The settings store as an INI file, written through at every save so that a
@@ -29,6 +31,10 @@ public:
 
 private:
     static QString fullKey(const QString& section, const QString& key);
+    bool writeThrough();
+    QString m_filePath;
     std::unique_ptr<QSettings> m_settings;
+    // What each key held before the saves that are not yet in the file.
+    QHash<QString, QVariant> m_unsynced;
     int m_batchDepth = 0;
 };

@@ -6,7 +6,9 @@
 const QString ParameterHistory::Section = QStringLiteral("Advanced");
 const QString ParameterHistory::TextKey = QStringLiteral("CDLine");
 
-QString ParameterHistory::entryKey(int n) { return QStringLiteral("Parameter") + QString::number(n); }
+QString ParameterHistory::entryKey(int n) {
+    return QStringLiteral("Parameter") + QString::number(n);
+}
 
 void ParameterHistory::load(QStringList& list, QString& text) const {
     list.clear();

@@ -9,7 +9,8 @@
 #include <QList>
 #include <exception>
 
-const QString ProfileStore::ContinueSentence = QStringLiteral("You may continue, but please notify Tarvick of this error.");
+const QString ProfileStore::ContinueSentence =
+    QStringLiteral("You may continue, but please notify Tarvick of this error.");
 
 const QString ProfileStore::NoKeyringMessage = QStringLiteral(
     "The desktop keyring (Secret Service) cannot be reached.\r\r"
@@ -34,9 +35,13 @@ struct Unusable : std::exception {
     const char* what() const noexcept override { return "unusable stored value"; }
 };
 
-QString key(const char* stem, int n) { return QString::fromLatin1(stem) + QString::number(n); }
+QString key(const char* stem, int n) {
+    return QString::fromLatin1(stem) + QString::number(n);
+}
 
-QString flagText(bool b) { return b ? QStringLiteral("True") : QStringLiteral("False"); }
+QString flagText(bool b) {
+    return b ? QStringLiteral("True") : QStringLiteral("False");
+}
 
 // Reads stored texts and turns them into values by the control's kind,
 // throwing Unusable for a text the kind cannot take.
@@ -63,7 +68,9 @@ public:
     }
 
     // 0 clear, 1 ticked, 2 greyed.
-    int check(const QString& section, const QString& k, int def) const { return ranged(section, k, def, 0, 2); }
+    int check(const QString& section, const QString& k, int def) const {
+        return ranged(section, k, def, 0, 2);
+    }
 
     // A position of a list of count entries, -1 for no selection.
     int position(const QString& section, const QString& k, int def, int count) const {
@@ -186,7 +193,9 @@ QString ProfileStore::passwordValue(const QString& section, const QString& k, co
     return stored == marker ? marker : QString();
 }
 
-QString ProfileStore::loadCDLetter() const { return m_settings.read(Advanced, QStringLiteral("CDLetter"), ""); }
+QString ProfileStore::loadCDLetter() const {
+    return m_settings.read(Advanced, QStringLiteral("CDLetter"), "");
+}
 
 void ProfileStore::load(ServerProfile& p, const LoadHooks& hooks) {
     const ServerProfile defaults;
@@ -291,7 +300,8 @@ void ProfileStore::load(ServerProfile& p, const LoadHooks& hooks) {
         run(ProfileProcedure::EnableAutoSelectBots);
     });
     group(groupText(11), [&] {
-        p.cmbAutoBotSkill = r.position(Bots, QStringLiteral("AutoBotSkill"), defaults.cmbAutoBotSkill, SkillCount);
+        p.cmbAutoBotSkill =
+            r.position(Bots, QStringLiteral("AutoBotSkill"), defaults.cmbAutoBotSkill, SkillCount);
         shown(ProfileField::cmbAutoBotSkill);
         p.txtMinBots = r.text(Bots, QStringLiteral("AutoBotCount"), defaults.txtMinBots);
         shown(ProfileField::txtMinBots);
@@ -325,11 +335,13 @@ void ProfileStore::load(ServerProfile& p, const LoadHooks& hooks) {
         shown(ProfileField::chkVote);
     });
     group(groupText(18), [&] {
-        p.chkDemoRecording = r.check(Options, QStringLiteral("AllowDemoRecording"), defaults.chkDemoRecording);
+        p.chkDemoRecording =
+            r.check(Options, QStringLiteral("AllowDemoRecording"), defaults.chkDemoRecording);
         shown(ProfileField::chkDemoRecording);
     });
     group(groupText(19), [&] {
-        p.cmbServerType = r.position(Options, QStringLiteral("ServerType"), defaults.cmbServerType, ServerTypeCount);
+        p.cmbServerType =
+            r.position(Options, QStringLiteral("ServerType"), defaults.cmbServerType, ServerTypeCount);
         shown(ProfileField::cmbServerType);
     });
     group(groupText(20), [&] {
@@ -453,7 +465,8 @@ bool ProfileStore::save(const ServerProfile& p) {
 
     text(General, QStringLiteral("Name"), p.txtServerName);
     text(General, QStringLiteral("Motd"), p.txtMOTD);
-    text(General, QStringLiteral("Password"), passwordValue(General, QStringLiteral("Password"), p.txtServerPW));
+    text(General, QStringLiteral("Password"),
+         passwordValue(General, QStringLiteral("Password"), p.txtServerPW));
     text(General, QStringLiteral("RconPassword"),
          passwordValue(General, QStringLiteral("RconPassword"), p.txtConsolePW));
     number(General, QStringLiteral("GameType"), p.cmbGameType);

@@ -27,8 +27,8 @@ enum class ProfileField {
     chkDisableBotChat,
     chkRocketJump,
     chkNoBotJump,
-    BotList, // botSelected[index]
-    BotTeam, // botTeam[index]
+    BotList,  // botSelected[index]
+    BotTeam,  // botTeam[index]
     BotSkill, // botSkill[index]
     chkAutoSelectBots,
     txtRandomBots,
