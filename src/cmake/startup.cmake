@@ -16,3 +16,11 @@ qt_add_resources(brindlock_ui brindlock_pictures
         ${CMAKE_SOURCE_DIR}/share/pictures/pathdialog.png
         ${CMAKE_SOURCE_DIR}/share/pictures/preview.png
 )
+
+target_sources(brindlock_core PRIVATE
+    server/ProgramEnd.cpp server/ProgramEnd.h
+)
+target_sources(brindlock_ui PRIVATE
+    ui/PathDialog.cpp ui/PathDialog.h
+    ui/MainWindowStartup.cpp
+)

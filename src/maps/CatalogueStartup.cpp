@@ -60,6 +60,34 @@ Result copyFactory(const QString& programDir) {
 
 QString instMapsDat(const QString& programDir) { return programDir + QStringLiteral("/instmaps.dat"); }
 
+namespace {
+
+// The entry of a folder with this name in any letter case; the exact name
+// wins over other spellings.
+QString findCaseless(const QString& folder, const QString& name, QDir::Filters kind) {
+    const QDir dir(folder);
+    if (dir.exists(name) && QFileInfo(dir.filePath(name)).isDir() == (kind == QDir::Dirs))
+        return dir.filePath(name);
+    const QStringList entries = dir.entryList(kind | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+    for (const QString& entry : entries) {
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            return dir.filePath(entry);
+    }
+    return QString();
+}
+
+} // namespace
+
+QString defaultPicture(const QString& programDir) {
+    const QString maps = findCaseless(programDir, QStringLiteral("maps"), QDir::Dirs);
+    if (maps.isEmpty())
+        return QString();
+    const QString picture = findCaseless(maps, QStringLiteral("default.jpg"), QDir::Files);
+    if (picture.isEmpty() || !readable(picture))
+        return QString();
+    return picture;
+}
+
 Result ensurePresent(const QString& programDir) {
     const QString maps = CatalogueFiles::mapsDat(programDir);
     if (QFileInfo::exists(maps)) {

@@ -15,6 +15,11 @@ inline const QString SupportEmail = QStringLiteral("brindlock-support@users.sour
 
 QString instMapsDat(const QString& programDir);
 
+// The default level picture, maps/default.jpg in the program folder, found
+// whatever the letter case of the folder and file ("Maps/DEFAULT.jpg");
+// empty when there is none.
+QString defaultPicture(const QString& programDir);
+
 enum class Outcome {
     Present,           // maps.dat is there (presence) or its first record is sound (repair)
     Created,           // maps.dat was missing and has been copied from instmaps.dat

@@ -42,3 +42,8 @@ bool SingleInstance::anotherIsRunning() {
     m_lock.reset();
     return false;
 }
+
+void SingleInstance::release() {
+    if (m_lock && m_lock->isLocked())
+        m_lock->unlock();
+}

@@ -25,6 +25,10 @@ public:
     // program: the answer is then false and lockError() says why.
     bool anotherIsRunning();
 
+    // Gives the lock up now, for a program about to end without running
+    // destructors.
+    void release();
+
     QString lockError() const { return m_error; }
     const QString& lockPath() const { return m_path; }
 

@@ -1,29 +1,46 @@
 #include "AppContext.h"
 #include "Clock.h"
 #include "IniSettingsStore.h"
+#include "KeychainSecretStore.h"
 #include "MainWindow.h"
 #include "MessageBoxPrompter.h"
+#include "PathDialog.h"
+#include "PosixProcessLauncher.h"
 #include "RandomSource.h"
+#include "XdgDesktopOpener.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    app.setWindowIcon(QIcon(QStringLiteral(":/pictures/brindlock.png")));
 
-    IniSettingsStore settings(IniSettingsStore::defaultFilePath(IniSettingsStore::applicationName()));
+    const QString appName = IniSettingsStore::applicationName();
+    IniSettingsStore settings(IniSettingsStore::defaultFilePath(appName));
+    KeychainSecretStore secrets(appName);
     MessageBoxPrompter prompter;
     SystemClock clock;
     SystemRandom random;
+    PosixProcessLauncher launcher;
+    XdgDesktopOpener opener;
+
     AppContext ctx;
     ctx.settings = &settings;
+    ctx.secrets = &secrets;
     ctx.prompter = &prompter;
     ctx.clock = &clock;
     ctx.random = &random;
+    ctx.launcher = &launcher;
+    ctx.opener = &opener;
     ctx.programDir = QCoreApplication::applicationDirPath();
 
+    // The main window exists from the start, hidden: its load step runs when
+    // the game location dialog hands over.
     MainWindow w(ctx);
     prompter.setParent(&w);
-    w.LoadControls();
-    w.show();
+    auto* frmPath = new PathDialog(ctx, w.Q3Path, w.Q3Exe, &w);
+    w.connectHandlers(frmPath);
+    frmPath->Form_Load();
     return app.exec();
 }

@@ -1,0 +1,219 @@
+// Start-up and shutdown of the main window.
+#include "MainWindow.h"
+
+#include "AppInfo.h"
+#include "CatalogueFiles.h"
+#include "CatalogueStartup.h"
+#include "IniSettingsStore.h"
+#include "MapRecordFile.h"
+#include "PathDialog.h"
+#include "ProgramEnd.h"
+#include "Prompter.h"
+#include "SettingsStore.h"
+#include "SingleInstance.h"
+#include "TextRules.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+
+const QString WarningTitle = QStringLiteral("Warning!");
+
+// A stored flag: "True" or "False" as written, also a number as typed by hand.
+bool readFlag(const QString& text) {
+    if (text.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0)
+        return true;
+    long long n = 0;
+    return TextRules::parseWholeNumber(text, n) && n != 0;
+}
+
+} // namespace
+
+void MainWindow::connectHandlers(PathDialog* pathDialog) {
+    frmPath = pathDialog;
+    if (frmPath) {
+        frmPath->showMainWindow = [this] { ShowFromPathDialog(); };
+        frmPath->endProgram = [this] { endNow(); };
+    }
+    connectRoster();
+    connectLaunch();
+    onClick(cmdClose, [this] { cmdClose_Click(); });
+    onClick(cmdSetPath, [this] { cmdSetPath_Click(); });
+}
+
+bool MainWindow::Form_Load() {
+    ExitWithoutSaving = 0;
+
+    if (!m_instance) {
+        if (instanceLockPath.isEmpty())
+            instanceLockPath = SingleInstance::defaultLockPath(IniSettingsStore::applicationName());
+        auto* instance = new SingleInstance(instanceLockPath);
+        m_instance = instance;
+        connect(this, &QObject::destroyed, this, [instance] { delete instance; });
+    }
+    if (m_instance->anotherIsRunning()) {
+        m_ctx.prompter->tell(QStringLiteral("Brindlock is already running"),
+                             QStringLiteral("What have you been smoking?"), Prompter::Icon::Information);
+        ExitWithoutSaving = 1;
+        Form_Unload();
+        return false;
+    }
+
+    WebSiteURL = AppInfo::WebSiteURL;
+    FeedbackEmail = AppInfo::FeedbackEmail;
+    MainLoading = true;
+
+    // The default level picture replaces the built-in one.
+    const QString picture = CatalogueStartup::defaultPicture(m_ctx.programDir);
+    if (!picture.isEmpty()) {
+        const QPixmap pixmap(picture);
+        if (!pixmap.isNull()) {
+            imgMap1->setPixmap(pixmap);
+            imgMap1->setVisible(true);
+            imgMap->setVisible(false);
+        }
+    }
+
+    // The catalogue: made from the factory copy when missing, replaced by it
+    // when damaged. A file that cannot be read is reported once and left alone.
+    using CatalogueStartup::Outcome;
+    const CatalogueStartup::Result presence = CatalogueStartup::ensurePresent(m_ctx.programDir);
+    const bool reported = presence.outcome != Outcome::Present && presence.outcome != Outcome::Created;
+    if (reported) {
+        m_ctx.prompter->tell(CatalogueStartup::failureText(presence, m_ctx.programDir), WarningTitle,
+                             Prompter::Icon::Critical);
+    }
+    if (presence.outcome != Outcome::CatalogueUnreadable) {
+        const CatalogueStartup::Result repair = CatalogueStartup::repairIfDamaged(m_ctx.programDir, MapRec);
+        if (repair.outcome == Outcome::Repaired) {
+            m_ctx.prompter->tell(CatalogueStartup::repairNoticeText(), QStringLiteral("Notice"),
+                                 Prompter::Icon::Information);
+        } else if (repair.outcome != Outcome::Present && !reported) {
+            m_ctx.prompter->tell(CatalogueStartup::failureText(repair, m_ctx.programDir), WarningTitle,
+                                 Prompter::Icon::Critical);
+        }
+    }
+
+    MapCheckAtStartup = readFlag(m_ctx.settings->read(QStringLiteral("Settings"), QStringLiteral("CheckNewMaps"), false));
+
+    // CALL POINT (catalogue area): GetMapsFromBaseDir();
+    LoadBotList();
+    // CALL POINT (catalogue area): LoadMaps();
+    LoadControls();
+    // CALL POINT (profile area): LoadSettings();
+
+    lblVersion->setText(AppInfo::VersionCaption);
+    Countbots();
+    // CALL POINT (option rules): SetGameType();
+    MainLoading = false;
+
+    Label20->setText(WebSiteURL);
+    Label23->setText(FeedbackEmail);
+    lblScrolling->setText(aboutText());
+    return true;
+}
+
+void MainWindow::Form_Unload() {
+    if (ExitWithoutSaving) {
+        endNow();
+        return;
+    }
+
+    // The map editor's fields go back into the record it shows; the first
+    // entry of the Available list never counts.
+    if (MapList->currentRow() >= 1 && CurMapRec >= 1 && !MapDataBad) {
+        MapRec.set(MapRecord::Name, lblMap->text());
+        MapRec.set(MapRecord::File, TextRules::trimBlanks(lblMapFilename->text()));
+        MapRec.set(MapRecord::FragLimit, txtMapFragLimit->text());
+        MapRec.set(MapRecord::TimeLimit, txtMapTimeLimit->text());
+        MapRec.set(MapRecord::CaptureLimit, txtMapCapturelimit->text());
+        MapRec.set(MapRecord::Gravity, txtMapGravity->text());
+        MapRec.set(MapRecord::Speed, txtMapSpeed->text());
+        MapRec.set(MapRecord::Knockback, txtMapKnockback->text());
+        MapRecordFile maps(CatalogueFiles::mapsDat(m_ctx.programDir));
+        if (!maps.write(CurMapRec, MapRec)) {
+            const QString br(TextRules::BoxBreak);
+            m_ctx.prompter->tell(QStringLiteral("Unable to save the changes to the map ") +
+                                     MapRec.value(MapRecord::File) + QStringLiteral(" in maps.dat!") + br + br +
+                                     maps.errorString() + br + br +
+                                     QStringLiteral("The other maps and your settings are saved as usual."),
+                                 WarningTitle, Prompter::Icon::Critical);
+        }
+    }
+
+    // CALL POINT (catalogue area): SaveMaps();
+    // CALL POINT (profile area): SaveParameterList();
+    // CALL POINT (profile area): SaveSettings();
+    endNow();
+}
+
+void MainWindow::cmdClose_Click() { close(); }
+
+void MainWindow::cmdSetPath_Click() {
+    if (!frmPath)
+        return;
+    frmPath->ChangingPath = true;
+    frmPath->ForcePathDialog = true;
+    // Disabled first: the dialog's unload enables the window again, also
+    // when it happens inside the load.
+    setEnabled(false);
+    frmPath->Form_Load();
+}
+
+void MainWindow::ShowFromPathDialog() {
+    const bool first = !m_loaded;
+    if (first) {
+        m_loaded = true;
+        if (!Form_Load())
+            return;
+    }
+    if (m_ended)
+        return;
+    if (first) {
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            QRect r(QPoint(), sizeHint().expandedTo(size()));
+            r.moveCenter(screen->availableGeometry().center());
+            move(r.topLeft());
+        }
+    }
+    show();
+    setEnabled(true);
+    setTab(0);
+    raise();
+    activateWindow();
+    txtMOTD->setFocus();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    event->accept();
+    // Only a loaded window saves; closing is never refused.
+    if (m_loaded && !m_ended)
+        Form_Unload();
+}
+
+void MainWindow::endNow() {
+    m_ended = true;
+    if (m_instance)
+        m_instance->release();
+    if (endProgram)
+        endProgram();
+    else
+        ProgramEnd::now();
+}
+
+QString MainWindow::aboutText() {
+    return QStringLiteral("Brindlock is copyright (c) Tarvick and the Brindlock developers.") +
+           QStringLiteral("  ") +
+           QStringLiteral("You may copy it and give it away freely, as long as it is passed on whole and "
+                          "unchanged and nobody is charged for it.") +
+           QStringLiteral("\n\n") +
+           QStringLiteral("If you find Brindlock useful, please give to a charity of your choice.");
+}
