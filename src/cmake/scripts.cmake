@@ -1,1 +1,6 @@
 # Sources of the scripts area.
+target_sources(brindlock_core PRIVATE
+    server/ScriptContext.h
+    server/BotScripts.cpp server/BotScripts.h
+    server/ConfigWriter.cpp server/ConfigWriter.h
+)

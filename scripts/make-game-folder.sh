@@ -1,0 +1,48 @@
+#!/bin/sh
+# Builds a throw-away game folder for trying the program and for its tests,
+# from Debian's openarena-server and openarena-data packages:
+#   <dir>/baseoa       links to the game's archives and its server module
+#   <dir>/baseq3       empty: the generated scripts go here
+#   <dir>/home         the engine's own home folder
+#   <dir>/ioq3ded      runs the engine on this folder (extra arguments follow)
+#   <dir>/quake3.exe   the marker the program's game-location check looks for
+# Usage: scripts/make-game-folder.sh <dir>
+set -eu
+
+if [ $# -ne 1 ] || [ -z "$1" ]; then
+    echo "usage: $0 <dir>" >&2
+    exit 2
+fi
+
+engine=/usr/lib/ioquake3/ioq3ded
+data=/usr/share/games/openarena/baseoa
+module=/usr/lib/openarena-server/baseoa/qagamex86_64.so
+
+mkdir -p "$1"
+dir=$(cd "$1" && pwd)
+mkdir -p "$dir/baseoa" "$dir/baseq3" "$dir/home"
+
+found=0
+for pk3 in "$data"/*.pk3; do
+    [ -e "$pk3" ] || continue
+    ln -sf "$pk3" "$dir/baseoa/"
+    found=1
+done
+[ "$found" = 1 ] || echo "warning: no game archives in $data (install openarena-data)" >&2
+if [ -e "$module" ]; then
+    ln -sf "$module" "$dir/baseoa/"
+fi
+
+# The folder's path is written into the wrapper quoted for the shell.
+quoted=$(printf '%s' "$dir" | sed "s/'/'\\\\''/g")
+cat > "$dir/ioq3ded" <<WRAPPER
+#!/bin/sh
+# Runs the game server on this folder.
+exec $engine +set com_basegame baseoa +set fs_game baseq3 +set fs_basepath '$quoted' +set fs_homepath '$quoted/home' "\$@"
+WRAPPER
+chmod 755 "$dir/ioq3ded"
+cp "$dir/ioq3ded" "$dir/quake3.exe"
+chmod 755 "$dir/quake3.exe"
+
+[ -x "$engine" ] || echo "warning: $engine is missing (install openarena-server)" >&2
+echo "$dir"
