@@ -102,6 +102,10 @@ private:
 inline bool writeZip(const QString& path, const QList<QByteArray>& members) {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile::remove(path);
+    // libzip writes no file for an archive without members: the end record
+    // alone is one.
+    if (members.isEmpty())
+        return writeBytes(path, QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0'));
     int err = 0;
     zip_t* z = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &err);
     if (!z)
