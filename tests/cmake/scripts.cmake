@@ -1,2 +1,3 @@
 # Tests of the scripts area.
 brindlock_test(tst_configwriter tst_ConfigWriter.cpp ScriptFixture.h)
+brindlock_test(tst_botscripts tst_BotScripts.cpp ScriptFixture.h)
