@@ -1,6 +1,9 @@
 #include "AppContext.h"
 #include "IniSettingsStore.h"
 #include "MainWindow.h"
+#include "MapDialog.h"
+#include "MapSearchWindow.h"
+#include "SecretWindow.h"
 #include "ProfileCompare.h"
 
 #include <QtTest>
@@ -78,6 +81,7 @@ private slots:
     void writesRunHandlersOnce();
     void userActionsRunHandlers();
     void profileRoundTrip();
+    void smallWindows();
     void screenshots();
 };
 
@@ -509,6 +513,51 @@ void TestMainWindowLayout::profileRoundTrip() {
     compareStoredFields(got, wantDefaults);
 }
 
+void TestMainWindowLayout::smallWindows() {
+    QWidget owner;
+    MapDialog map(&owner);
+    QCOMPARE(map.objectName(), QStringLiteral("frmMap"));
+    QCOMPARE(map.windowTitle(), QStringLiteral("Add a Map"));
+    QCOMPARE(map.size(), QSize(405, 241));
+    QCOMPARE(map.txtFileName->maxLength(), 20);
+    QCOMPARE(map.txtMapName->maxLength(), 30);
+    QCOMPARE(map.Label2->text(), QStringLiteral("File Name"));
+    QVERIFY(map.Label2->font().bold());
+    QCOMPARE(map.Label3->text(), QStringLiteral("This is the name of the map, for example \"The Longest Yard\""));
+    QCOMPARE(map.Label4->text(),
+             QStringLiteral("This is the file name, without the .bsp extension.  For example:  q3tourney1"));
+    QVERIFY(map.Label6->text().endsWith(QLatin1String("for new maps at startup.")));
+    QCOMPARE(map.Command1->text(), QStringLiteral("Cancel"));
+    QCOMPARE(map.Command2->text(), QStringLiteral("Okay"));
+    QVERIFY(map.Command2->isDefault());
+    QVERIFY(map.lblIndexNum->isHidden());
+    QCOMPARE(nextTabStop(map.txtFileName), static_cast<QWidget*>(map.txtMapName));
+    QCOMPARE(nextTabStop(map.txtMapName), static_cast<QWidget*>(map.Command1));
+    QVERIFY(!(map.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+
+    MapSearchWindow search(&owner);
+    QCOMPARE(search.objectName(), QStringLiteral("frmMapSearch"));
+    QCOMPARE(search.windowTitle(), QStringLiteral("Map Search"));
+    QCOMPARE(search.size(), QSize(311, 50));
+    QVERIFY(search.lblHeader && search.lblStatus);
+    QVERIFY(!(search.windowFlags() & Qt::WindowCloseButtonHint));
+
+    SecretWindow secret(&owner);
+    QCOMPARE(secret.objectName(), QStringLiteral("frmSecret"));
+    QVERIFY(!secret.windowTitle().isEmpty());
+    QCOMPARE(secret.size(), QSize(398, 411));
+    QCOMPARE(secret.Image1->size(), QSize(200, 150));
+    int headings = 0;
+    for (QLabel* l : secret.Labels) {
+        QVERIFY(!l->text().isEmpty());
+        headings += l->font().bold() ? 1 : 0;
+    }
+    QCOMPARE(headings, 4);
+    // Nothing in it takes input.
+    for (QWidget* w : secret.findChildren<QWidget*>())
+        QVERIFY(qobject_cast<QLabel*>(w));
+}
+
 // With BRINDLOCK_SCREENS set to a folder, saves a picture of each page there.
 void TestMainWindowLayout::screenshots() {
     const QString folder = qEnvironmentVariable("BRINDLOCK_SCREENS");
@@ -520,6 +569,12 @@ void TestMainWindowLayout::screenshots() {
     w.Q3Path = f.gameFolder();
     w.LoadControls();
     w.applyProfile(ServerProfile());
+    // What the start-up puts into the About page.
+    w.lblVersion->setText(QStringLiteral("Version 2.07"));
+    w.lblScrolling->setText(QStringLiteral("Brindlock prepares and starts a Quake III Arena server.\n\nThanks to "
+                                           "everyone who tested it."));
+    w.Label23->setText(QStringLiteral("brindlock@users.sourceforge.net"));
+    w.Label20->setText(QStringLiteral("https://brindlock.sourceforge.io"));
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QDir().mkpath(folder);
@@ -527,7 +582,7 @@ void TestMainWindowLayout::screenshots() {
         w.setTab(page);
         // Only the shown page's frames take input, as the page change will keep it.
         for (QGroupBox* g : w.SSTab1->widget(page)->findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly))
-            g->setEnabled(page != 3 || g != w.Frame1);
+            g->setEnabled(true);
         if (page == 2)
             w.Picture3->setEnabled(true);
         QCoreApplication::processEvents();

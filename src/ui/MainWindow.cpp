@@ -78,9 +78,11 @@ QGroupBox* makeFrame(QWidget* parent, const char* name, const QString& title, in
     return f;
 }
 
+// Panels are opaque: of two on the same spot only the front one shows.
 QFrame* makePanel(QWidget* parent, const char* name, int x, int y, int w, int h) {
     auto* f = named(new QFrame(parent), name);
     f->setGeometry(x, y, w, h);
+    f->setAutoFillBackground(true);
     return f;
 }
 
@@ -138,6 +140,11 @@ void MainWindow::buildWindow() {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
+    // The fixed layout is drawn for a small dialog font.
+    QFont small = font();
+    small.setPointSize(8);
+    setFont(small);
+
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
     client->setFixedSize(px(7305), px(5700));
@@ -163,6 +170,7 @@ void MainWindow::buildWindow() {
         (this->*builders[i])(page);
     }
     SSTab1->setCurrentIndex(0);
+    SSTab1->tabBar()->setExpanding(true);
     m_shownPage = 0;
     connectUserSignals(SSTab1);
 
@@ -341,14 +349,14 @@ void MainWindow::buildMapsPage(QWidget* page) {
     txtMapTimeLimit = makeBox(Picture3, "txtMapTimeLimit", 6, limitsTop + 14, 44, 3);
     Label46 = makeLabel(Picture3, "Label46", QStringLiteral("Frag Limit"), 6, limitsTop + 38, 70, 14);
     txtMapFragLimit = makeBox(Picture3, "txtMapFragLimit", 6, limitsTop + 52, 44, 3);
-    Label47 = makeLabel(Picture3, "Label47", QStringLiteral("Capture Limit"), 6, limitsTop + 76, 72, 14);
+    Label47 = makeLabel(Picture3, "Label47", QStringLiteral("Capture Limit"), 6, limitsTop + 76, 78, 14);
     txtMapCapturelimit = makeBox(Picture3, "txtMapCapturelimit", 6, limitsTop + 90, 44, 3);
-    Label41 = makeLabel(Picture3, "Label41", QStringLiteral("Gravity"), 80, limitsTop, 64, 14);
-    txtMapGravity = makeBox(Picture3, "txtMapGravity", 80, limitsTop + 14, 50, 4);
-    Label43 = makeLabel(Picture3, "Label43", QStringLiteral("Speed"), 80, limitsTop + 38, 64, 14);
-    txtMapSpeed = makeBox(Picture3, "txtMapSpeed", 80, limitsTop + 52, 50, 4);
-    Label44 = makeLabel(Picture3, "Label44", QStringLiteral("KnockBack"), 80, limitsTop + 76, 64, 14);
-    txtMapKnockback = makeBox(Picture3, "txtMapKnockback", 80, limitsTop + 90, 50, 4);
+    Label41 = makeLabel(Picture3, "Label41", QStringLiteral("Gravity"), 84, limitsTop, 62, 14);
+    txtMapGravity = makeBox(Picture3, "txtMapGravity", 84, limitsTop + 14, 50, 4);
+    Label43 = makeLabel(Picture3, "Label43", QStringLiteral("Speed"), 84, limitsTop + 38, 62, 14);
+    txtMapSpeed = makeBox(Picture3, "txtMapSpeed", 84, limitsTop + 52, 50, 4);
+    Label44 = makeLabel(Picture3, "Label44", QStringLiteral("KnockBack"), 84, limitsTop + 76, 62, 14);
+    txtMapKnockback = makeBox(Picture3, "txtMapKnockback", 84, limitsTop + 90, 50, 4);
     cmdDefault = makeButton(Picture3, "cmdDefault", QStringLiteral("Use Settings as Default"), 4, 220, 142);
 
     lblMapFilename = makeLabel(page, "lblMapFilename", QString(), 160, 250, 150);
@@ -426,17 +434,17 @@ void MainWindow::buildAdvancedPage(QWidget* page) {
 
     Frame5 = makeFrame(page, "Frame5", QString(), 232, 2, 234, 128);
     Frame5->setEnabled(false);
-    chkRequirePassword = makeCheck(Frame5, "chkRequirePassword", QStringLiteral("Require Password:"), 8, 12, 130);
-    txtServerPW = makeBox(Frame5, "txtServerPW", 140, 10, 84);
+    chkRequirePassword = makeCheck(Frame5, "chkRequirePassword", QStringLiteral("Require Password:"), 8, 12, 146);
+    txtServerPW = makeBox(Frame5, "txtServerPW", 156, 10, 70);
     txtServerPW->setEchoMode(QLineEdit::Password);
-    Label4 = makeLabel(Frame5, "Label4", QStringLiteral("Console (rcon) Password"), 10, 39, 130);
-    txtConsolePW = makeBox(Frame5, "txtConsolePW", 140, 36, 84);
+    Label4 = makeLabel(Frame5, "Label4", QStringLiteral("Console (rcon) Password"), 10, 39, 144);
+    txtConsolePW = makeBox(Frame5, "txtConsolePW", 156, 36, 70);
     txtConsolePW->setEchoMode(QLineEdit::Password);
-    Label11 = makeLabel(Frame5, "Label11", QStringLiteral("Memory Allocated"), 10, 65, 130);
-    txtHunkMegs = makeBox(Frame5, "txtHunkMegs", 140, 62, 40, 3, true);
-    Label12 = makeLabel(Frame5, "Label12", QStringLiteral("MB"), 184, 65, 30);
-    chkSpecifyCD = makeCheck(Frame5, "chkSpecifyCD", QStringLiteral("Specify CD Drive:"), 8, 90, 130);
-    txtCDROM = makeBox(Frame5, "txtCDROM", 140, 88, 40, 2);
+    Label11 = makeLabel(Frame5, "Label11", QStringLiteral("Memory Allocated"), 10, 65, 144);
+    txtHunkMegs = makeBox(Frame5, "txtHunkMegs", 156, 62, 40, 3, true);
+    Label12 = makeLabel(Frame5, "Label12", QStringLiteral("MB"), 200, 65, 28);
+    chkSpecifyCD = makeCheck(Frame5, "chkSpecifyCD", QStringLiteral("Specify CD Drive:"), 8, 90, 146);
+    txtCDROM = makeBox(Frame5, "txtCDROM", 156, 88, 40, 2);
     chkNOP = makeCheck(Frame5, "chkNOP", QStringLiteral("Support"), 8, 107, 72);
     Label6 = makeLabel(Frame5, "Label6", QStringLiteral("N-0-P"), 82, 108, 50);
     styleLink(Label6);
@@ -464,31 +472,47 @@ void MainWindow::buildAdvancedPage(QWidget* page) {
 }
 
 void MainWindow::buildAboutPage(QWidget* page) {
-    Picture1 = makePanel(page, "Picture1", 0, 0, 471, 192);
+    Picture1 = makePanel(page, "Picture1", 0, 0, 471, 176);
     setColours(Picture1, Qt::black, Qt::yellow);
     Image1 = named(new QLabel(Picture1), "Image1");
     Image1->setGeometry((471 - 380) / 2, 6, 380, 84);
     Image1->setAlignment(Qt::AlignCenter);
+    // Stand-in until the banner picture is loaded.
+    QFont banner = Image1->font();
+    banner.setPointSize(28);
+    banner.setBold(true);
+    Image1->setFont(banner);
+    Image1->setText(AppInfo::ProgramName);
+    setColours(Image1, QColor(), QColor(200, 160, 0));
     lblVersion = makeLabel(Picture1, "lblVersion", QStringLiteral(" Version"), 471 - 160 - (471 - 380) / 2, 92, 160);
     lblVersion->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setColours(lblVersion, QColor(), QColor(128, 128, 0));
-    lblScrolling = makeLabel(Picture1, "lblScrolling", QString(), 12, 112, 447, 76);
+    lblScrolling = makeLabel(Picture1, "lblScrolling", QString(), 12, 110, 447, 62);
     lblScrolling->setWordWrap(true);
     lblScrolling->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     setColours(lblScrolling, QColor(), Qt::yellow);
 
-    const int top = 198;
-    Label22 = makeLabel(page, "Label22", QStringLiteral("Send feedback to:"), 6, top, 150);
-    Label23 = makeLabel(page, "Label23", QString(), 6, top + 18, 170);
-    Label19 = makeLabel(page, "Label19", QStringLiteral("Visit the official Brindlock web site at:"), 150, top,
-                        200);
-    Label19->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    Label20 = makeLabel(page, "Label20", QString(), 150, top + 18, 200);
+    // Three groups under the panel, a plain label over a link label; the
+    // link row uses a smaller font so the full addresses fit side by side.
+    const int top = 180;
+    Label22 = makeLabel(page, "Label22", QStringLiteral("Send feedback to:"), 4, top, 160, 28);
+    Label22->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    Label23 = makeLabel(page, "Label23", QString(), 4, top + 30, 160);
+    Label19 = makeLabel(page, "Label19", QStringLiteral("Visit the official Brindlock web site at:"), 168, top,
+                        168, 28);
+    Label19->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+    Label19->setWordWrap(true);
+    Label20 = makeLabel(page, "Label20", QString(), 168, top + 30, 168);
     Label20->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    Label28 = makeLabel(page, "Label28", QStringLiteral("Report bugs with the"), 335, top, 130);
-    Label28->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Label27 = makeLabel(page, "Label27", QStringLiteral("Bug report form"), 335, top + 18, 130);
+    Label28 = makeLabel(page, "Label28", QStringLiteral("Report bugs with the"), 340, top, 127, 28);
+    Label28->setAlignment(Qt::AlignRight | Qt::AlignBottom);
+    Label27 = makeLabel(page, "Label27", QStringLiteral("Bug report form"), 340, top + 30, 127);
     Label27->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    for (QLabel* l : {Label22, Label23, Label19, Label20, Label28, Label27}) {
+        QFont f = l->font();
+        f.setPointSize(7);
+        l->setFont(f);
+    }
     for (QLabel* l : {Label20, Label23, Label27})
         styleLink(l);
 }

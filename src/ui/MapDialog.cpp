@@ -1,0 +1,101 @@
+#include "MapDialog.h"
+
+#include "WindowPlacement.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const QRect& place) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setGeometry(place);
+    l->setWordWrap(true);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return l;
+}
+
+QLabel* makeHeading(QWidget* parent, const char* name, const QString& text, const QRect& place) {
+    QLabel* l = makeLabel(parent, name, text, place);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    return l;
+}
+
+} // namespace
+
+MapDialog::MapDialog(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("frmMap"));
+    setWindowTitle(QStringLiteral("Add a Map"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    QFont small = font();
+    small.setPointSize(8);
+    setFont(small);
+    setFixedSize(6075 / 15, 3615 / 15); // 405 x 241
+
+    auto* hints = new QWidget(this);
+    hints->setObjectName(QStringLiteral("Picture1"));
+    hints->setGeometry(0, 0, 130, 241);
+    hints->setAutoFillBackground(true);
+    QPalette dark = hints->palette();
+    dark.setColor(QPalette::Window, Qt::black);
+    dark.setColor(QPalette::WindowText, QColor(128, 128, 0));
+    hints->setPalette(dark);
+    Label5 = makeLabel(hints, "Label5",
+                       QStringLiteral("Hint:  To add thumbnails for custom maps, open the associated .PK3 file in "
+                                      "your favorite zip utility, and extract the .JPG files to the maps folder "
+                                      "where Brindlock is installed."),
+                       QRect(8, 8, 116, 108));
+    Label6 = makeLabel(hints, "Label6",
+                       QStringLiteral("Alternatively, you can simply extract all your PK3 files that contain custom "
+                                      "maps to your baseq3 folder, using all stored files names.  Brindlock will "
+                                      "look in the baseq3/maps folder for new maps at startup."),
+                       QRect(8, 118, 116, 118));
+
+    Frame1 = new QGroupBox(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setGeometry(138, 4, 261, 196);
+    Label2 = makeHeading(Frame1, "Label2", QStringLiteral("File Name"), QRect(10, 10, 240, 16));
+    txtFileName = new QLineEdit(Frame1);
+    txtFileName->setObjectName(QStringLiteral("txtFileName"));
+    txtFileName->setGeometry(10, 28, 240, 21);
+    txtFileName->setMaxLength(20);
+    Label4 = makeLabel(Frame1, "Label4",
+                       QStringLiteral("This is the file name, without the .bsp extension.  For example:  q3tourney1"),
+                       QRect(10, 52, 240, 40));
+    Label1 = makeHeading(Frame1, "Label1", QStringLiteral("Map Name"), QRect(10, 98, 240, 16));
+    txtMapName = new QLineEdit(Frame1);
+    txtMapName->setObjectName(QStringLiteral("txtMapName"));
+    txtMapName->setGeometry(10, 116, 240, 21);
+    txtMapName->setMaxLength(30);
+    Label3 = makeLabel(Frame1, "Label3",
+                       QStringLiteral("This is the name of the map, for example \"The Longest Yard\""),
+                       QRect(10, 140, 240, 40));
+
+    Command1 = new QPushButton(QStringLiteral("Cancel"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setGeometry(180, 208, 100, 26);
+    Command1->setAutoDefault(false);
+    Command2 = new QPushButton(QStringLiteral("Okay"), this);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Command2->setGeometry(292, 208, 100, 26);
+    Command2->setDefault(true);
+
+    lblIndexNum = new QLabel(this);
+    lblIndexNum->setObjectName(QStringLiteral("lblIndexNum"));
+    lblIndexNum->setGeometry(138, 260, 60, 16); // below the visible area
+    lblIndexNum->hide();
+
+    setTabOrder(txtFileName, txtMapName);
+    setTabOrder(txtMapName, Command1);
+    setTabOrder(Command1, Command2);
+}
+
+void MapDialog::showEvent(QShowEvent* event) {
+    WindowPlacement::centreOnOwner(this);
+    QDialog::showEvent(event);
+}

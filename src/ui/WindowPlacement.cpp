@@ -1,0 +1,19 @@
+#include "WindowPlacement.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+namespace WindowPlacement {
+
+void centreOnOwner(QWidget* window) {
+    QRect area;
+    if (const QWidget* owner = window->parentWidget())
+        area = owner->window()->frameGeometry();
+    else if (const QScreen* screen = QGuiApplication::primaryScreen())
+        area = screen->availableGeometry();
+    if (area.isValid())
+        window->move(area.center() - window->rect().center());
+}
+
+} // namespace WindowPlacement
