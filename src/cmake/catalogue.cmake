@@ -12,3 +12,6 @@ target_sources(brindlock_core PRIVATE
     maps/PakLister.cpp maps/PakLister.h
     maps/TextLineReader.cpp maps/TextLineReader.h
 )
+target_sources(brindlock_ui PRIVATE
+    ui/MainWindowCatalogue.cpp
+)

@@ -300,6 +300,21 @@ public:
 
     // ---- profile ----
     // Loading and saving the stored profile.
+    // Fills the controls from the store, group by group; a group whose stored
+    // text proves unusable is reported and the load goes on.
+    void LoadSettings();
+    // Writes the controls back; false at the first write that fails.
+    bool SaveSettings();
+    // Fills txtCDROM and enables it exactly when chkSpecifyCD is ticked.
+    void LoadCDLetter();
+    // Refills txtCmdParameters' list and text from the stored history.
+    void LoadParameterList();
+    // Pushes txtCmdParameters' text into the stored history; false at the
+    // first write that fails.
+    bool SaveParameterList();
+    // The one profile store of the run (it tells of a missing keyring once).
+    class ProfileStore& profileStore();
+    std::shared_ptr<class ProfileStore> m_profileStore;
 
     // ---- roster ----
     // The bot roster and its team and skill boxes.
@@ -318,6 +333,29 @@ public:
 
     // ---- catalogue ----
     // The map lists, the map editor, the map dialog and the map search.
+    // Registers the catalogue's handlers; once, after the controls exist.
+    void connectCatalogue();
+    // Once per start: the map defaults, the PK3 search when
+    // MapCheckAtStartup is set, the maps folder and maplist.txt.
+    void GetMapsFromBaseDir();
+    // Fills MapList and SelMap (from mapsel.txt) and their frame captions;
+    // setting each list's first position runs its click handler.
+    void LoadMaps();
+    // Writes SelMap to mapsel.txt.
+    void SaveMaps();
+    void cmdSearchMaps_Click();
+    void cmdDefault_Click();
+    // Puts a map into MapList at its place in the list's order (letter case
+    // ignored); runs no handler.
+    void addAvailableMap(const QString& name);
+    // The map defaults, as loaded at start-up or set by cmdDefault.
+    QString DefCaptureLimit = QStringLiteral("10"), DefFragLimit = QStringLiteral("20"),
+            DefTimeLimit = QStringLiteral("20"), DefKnockBack = QStringLiteral("1000"),
+            DefGravity = QStringLiteral("800"), DefSpeed = QStringLiteral("320");
+    // The progress window while a map search runs, else null.
+    class MapSearchWindow* frmMapSearch = nullptr;
+    // The search itself; false when a record could not be written.
+    bool runMapSearch();
 
     // ---- scripts ----
     // The server configuration, rotation and bot scripts.

@@ -1,0 +1,222 @@
+// The map catalogue on the Maps page: loading and saving the lists, the
+// start-up import, the PK3 search and the map defaults.
+#include "MainWindow.h"
+
+#include "CatalogueFiles.h"
+#include "CatalogueImport.h"
+#include "MapDefaults.h"
+#include "MapDefaultsApplier.h"
+#include "MapLists.h"
+#include "MapListsView.h"
+#include "MapRecordFile.h"
+#include "MapSearch.h"
+#include "MapSearchProgress.h"
+#include "MapSearchWindow.h"
+#include "Prompter.h"
+#include "SettingsStore.h"
+
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+// MapList keeps its entries in alphabetical order without regard to case,
+// which QListWidget's own comparison does not do.
+class MapListItem : public QListWidgetItem {
+public:
+    explicit MapListItem(const QString& text) : QListWidgetItem(text, nullptr, QListWidgetItem::UserType) {}
+    bool operator<(const QListWidgetItem& other) const override { return MapLists::before(text(), other.text()); }
+};
+
+class BusyPointer {
+public:
+    explicit BusyPointer(QWidget* w) : m_w(w) { m_w->setCursor(Qt::WaitCursor); }
+    ~BusyPointer() { m_w->unsetCursor(); }
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+
+private:
+    QWidget* m_w;
+};
+
+class WindowLists : public MapListsView {
+public:
+    explicit WindowLists(MainWindow& w) : m_w(w) {}
+
+    void setAvailableMaps(const QStringList& sortedEntries) override {
+        MainWindow::Quiet quiet(m_w);
+        QListWidget* list = m_w.MapList;
+        // Filled in order with sorting off, then sorted once (a no-op here),
+        // instead of a sorted insert per entry.
+        list->setSortingEnabled(false);
+        list->clear();
+        for (const QString& entry : sortedEntries)
+            list->addItem(new MapListItem(entry));
+        list->setSortingEnabled(true);
+    }
+    void selectAvailableMap(int position) override { m_w.setListIndex(m_w.MapList, position); }
+    int selectedMapCount() const override { return m_w.SelMap->count(); }
+    void setSelectedMaps(const QStringList& entries) override {
+        MainWindow::Quiet quiet(m_w);
+        m_w.SelMap->clear();
+        m_w.SelMap->addItems(entries);
+    }
+    void selectSelectedMap(int position) override { m_w.setListIndex(m_w.SelMap, position); }
+    void setCurrentMapRecord(int record) override { m_w.CurMapRec = record; }
+    void setMapCaptions(const QString& available, const QString& selected) override {
+        m_w.Frame14->setTitle(available);
+        m_w.Frame15->setTitle(selected);
+    }
+
+private:
+    MainWindow& m_w;
+};
+
+// The progress window's two lines; each step lets the window repaint and
+// the program handle what is pending.
+class WindowProgress : public MapSearchProgress {
+public:
+    explicit WindowProgress(MapSearchWindow& w) : m_w(w) {}
+    void setHeader(const QString& text) override { m_w.lblHeader->setText(text); }
+    void setStatus(const QString& text) override { m_w.lblStatus->setText(text); }
+    void step() override { QCoreApplication::processEvents(); }
+
+private:
+    MapSearchWindow& m_w;
+};
+
+MapDefaults defaultsOf(const MainWindow& w) {
+    MapDefaults d;
+    d.captureLimit = w.DefCaptureLimit;
+    d.fragLimit = w.DefFragLimit;
+    d.timeLimit = w.DefTimeLimit;
+    d.knockBack = w.DefKnockBack;
+    d.gravity = w.DefGravity;
+    d.speed = w.DefSpeed;
+    return d;
+}
+
+void setDefaults(MainWindow& w, const MapDefaults& d) {
+    w.DefCaptureLimit = d.captureLimit;
+    w.DefFragLimit = d.fragLimit;
+    w.DefTimeLimit = d.timeLimit;
+    w.DefKnockBack = d.knockBack;
+    w.DefGravity = d.gravity;
+    w.DefSpeed = d.speed;
+}
+
+const QString SearchFailedText = QStringLiteral("Error writing maps.dat");
+const QString SearchFailedTitle = QStringLiteral("Error");
+
+} // namespace
+
+void MainWindow::connectCatalogue() {
+    MapList->setSortingEnabled(true);
+    MapList->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    SelMap->setSortingEnabled(false);
+    SelMap->setSelectionMode(QAbstractItemView::SingleSelection);
+    onClick(cmdSearchMaps, [this] { cmdSearchMaps_Click(); });
+    onClick(cmdDefault, [this] { cmdDefault_Click(); });
+}
+
+void MainWindow::addAvailableMap(const QString& name) {
+    Quiet quiet(*this);
+    MapList->addItem(new MapListItem(name));
+}
+
+void MainWindow::GetMapsFromBaseDir() {
+    MapRecordFile records(CatalogueFiles::mapsDat(m_ctx.programDir));
+    CatalogueImport import(m_ctx.programDir, Q3Path, *m_ctx.prompter, records, MapRec);
+    MapDefaults defaults;
+    import.run(
+        *m_ctx.settings, defaults, MapCheckAtStartup,
+        [&] {
+            setDefaults(*this, defaults);
+            return runMapSearch();
+        },
+        CurMapRec);
+    setDefaults(*this, defaults);
+}
+
+void MainWindow::LoadMaps() {
+    MapRecordFile records(CatalogueFiles::mapsDat(m_ctx.programDir));
+    MapLists lists(m_ctx.programDir, records, MapRec, *m_ctx.prompter);
+    WindowLists view(*this);
+    lists.load(view);
+}
+
+void MainWindow::SaveMaps() {
+    QStringList entries;
+    entries.reserve(SelMap->count());
+    for (int i = 0; i < SelMap->count(); ++i)
+        entries.append(SelMap->item(i)->text());
+    MapRecordFile records(CatalogueFiles::mapsDat(m_ctx.programDir));
+    MapLists lists(m_ctx.programDir, records, MapRec, *m_ctx.prompter);
+    (void)lists.save(entries);
+}
+
+bool MainWindow::runMapSearch() {
+    // The window stays usable while the search runs; a second press of
+    // Search then must not start a search inside the first.
+    if (frmMapSearch)
+        return true;
+    BusyPointer busy(this);
+    auto* window = new MapSearchWindow(this);
+    // Map names come from archives: never read as markup.
+    window->lblHeader->setTextFormat(Qt::PlainText);
+    window->lblStatus->setTextFormat(Qt::PlainText);
+    window->setModal(false);
+    frmMapSearch = window;
+    window->show();
+
+    WindowProgress progress(*window);
+    MapRecordFile records(CatalogueFiles::mapsDat(m_ctx.programDir));
+    MapSearch search(Q3Path, *m_ctx.prompter, records, MapRec, progress);
+    const bool ok = search.run(defaultsOf(*this));
+    {
+        Quiet quiet(*this);
+        pakMaps->clear();
+        pakMaps->addItems(search.pakMaps());
+    }
+    frmMapSearch = nullptr;
+    window->close();
+    delete window;
+    if (ok)
+        LoadMaps();
+    return ok;
+}
+
+void MainWindow::cmdSearchMaps_Click() {
+    if (frmMapSearch)
+        return;
+    if (!runMapSearch()) {
+        // Some maps may have been added before the failure.
+        m_ctx.prompter->tell(SearchFailedText, SearchFailedTitle, Prompter::Icon::Critical);
+        LoadMaps();
+    }
+}
+
+void MainWindow::cmdDefault_Click() {
+    MapDefaultsApplier applier(m_ctx.programDir, *m_ctx.settings, *m_ctx.prompter, MapRec);
+    if (!applier.confirm())
+        return;
+    MapDefaults editor;
+    editor.captureLimit = txtMapCapturelimit->text();
+    editor.fragLimit = txtMapFragLimit->text();
+    editor.timeLimit = txtMapTimeLimit->text();
+    editor.knockBack = txtMapKnockback->text();
+    editor.gravity = txtMapGravity->text();
+    editor.speed = txtMapSpeed->text();
+    MapDefaults defaults = defaultsOf(*this);
+    MapDefaultsApplier::Result result;
+    {
+        BusyPointer busy(this);
+        result = applier.apply(editor, defaults);
+    }
+    setDefaults(*this, defaults);
+    applier.report(result);
+}

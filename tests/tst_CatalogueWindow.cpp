@@ -1,0 +1,164 @@
+#include "CatalogueFiles.h"
+#include "CatalogueFixtures.h"
+#include "MainWindow.h"
+#include "MapSearchWindow.h"
+#include "ScriptedPrompter.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace Fixtures;
+
+namespace {
+
+QStringList entries(const QListWidget* list) {
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out.append(list->item(i)->text());
+    return out;
+}
+
+} // namespace
+
+class TestCatalogueWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void startUpImportFillsTheLists();
+    void searchButtonAddsAndReloads();
+    void defaultButton();
+    void saveAndAddKeepTheirRules();
+
+private:
+    QString program(const QString& f) const { return m_program->path() + u'/' + f; }
+    QString game(const QString& f) const { return m_game->path() + u'/' + f; }
+
+    std::unique_ptr<QTemporaryDir> m_program;
+    std::unique_ptr<QTemporaryDir> m_game;
+    ScriptedPrompter m_prompter;
+    MemorySettings m_settings;
+    AppContext m_ctx;
+    std::unique_ptr<MainWindow> m_w;
+    QStringList m_clicks;
+};
+
+void TestCatalogueWindow::init() {
+    m_program = std::make_unique<QTemporaryDir>();
+    m_game = std::make_unique<QTemporaryDir>();
+    m_prompter.clear();
+    m_settings = MemorySettings();
+    m_clicks.clear();
+    m_ctx = AppContext();
+    m_ctx.prompter = &m_prompter;
+    m_ctx.settings = &m_settings;
+    m_ctx.programDir = m_program->path();
+    m_w = std::make_unique<MainWindow>(m_ctx);
+    m_w->Q3Path = m_game->path();
+    m_w->connectCatalogue();
+    // Stand-ins for the map editor's click handlers: which entry is current
+    // when they run.
+    m_w->onClick(m_w->MapList, [this] {
+        m_clicks << QStringLiteral("MapList ") + m_w->MapList->currentItem()->text();
+    });
+    m_w->onClick(m_w->SelMap, [this] {
+        m_clicks << QStringLiteral("SelMap ") + m_w->SelMap->currentItem()->text();
+    });
+
+    QVERIFY(writeBytes(program("maps.dat"), catalogue({"zeta", "Alpha", "", "beta"})));
+    QVERIFY(writeBytes(program("mapsel.txt"), "beta\r\nnope\r\nALPHA \r\n"));
+    QVERIFY(writeZip(game("baseq3/extra.pk3"), {"maps/Gamma.bsp", "maps/ZETA.bsp"}));
+    QVERIFY(writeBytes(game("baseq3/maps/delta.bsp"), "x"));
+    QVERIFY(writeBytes(program("maplist.txt"), "Echo\r\n"));
+}
+
+void TestCatalogueWindow::cleanup() { m_w.reset(); }
+
+void TestCatalogueWindow::startUpImportFillsTheLists() {
+    QVERIFY(m_settings.save("Defaults", "FragLimit", "33"));
+    m_w->MapCheckAtStartup = true;
+    m_w->GetMapsFromBaseDir();
+    QCOMPARE(m_w->DefFragLimit, QStringLiteral("33"));
+    QCOMPARE(entries(m_w->pakMaps), (QStringList{"Gamma.bsp", "ZETA.bsp"}));
+    QVERIFY(!m_w->frmMapSearch);
+    QVERIFY(m_w->findChildren<MapSearchWindow*>().isEmpty());
+    QVERIFY(m_prompter.boxes().isEmpty());
+    QVERIFY(!QFile::exists(program("maplist.txt")));
+    QCOMPARE(files(program("maps.dat")).size(), 7);
+    QCOMPARE(records(program("maps.dat")).at(4).value(MapRecord::FragLimit), QStringLiteral("33"));
+
+    m_clicks.clear();
+    m_w->LoadMaps();
+    QCOMPARE(entries(m_w->MapList), (QStringList{"Alpha", "beta", "delta", "Echo", "Gamma", "zeta"}));
+    QCOMPARE(m_w->MapList->selectionMode(), QAbstractItemView::ExtendedSelection);
+    QCOMPARE(entries(m_w->SelMap), (QStringList{"beta", "ALPHA "}));
+    QCOMPARE(m_clicks, (QStringList{"MapList Alpha", "SelMap beta"}));
+    QCOMPARE(m_w->CurMapRec, 2);
+    QCOMPARE(m_w->Frame14->title(), QStringLiteral("6 Available Maps"));
+    QCOMPARE(m_w->Frame15->title(), QStringLiteral("2 Maps Selected"));
+}
+
+void TestCatalogueWindow::searchButtonAddsAndReloads() {
+    m_w->LoadMaps();
+    // A change to the Selected list since: the reload brings back the saved one.
+    m_w->SelMap->addItem(QStringLiteral("zeta"));
+    m_clicks.clear();
+    m_w->runClick(m_w->cmdSearchMaps);
+    QVERIFY(!m_w->frmMapSearch);
+    QCOMPARE(entries(m_w->MapList), (QStringList{"Alpha", "beta", "Gamma", "zeta"}));
+    QCOMPARE(entries(m_w->SelMap), (QStringList{"beta", "ALPHA "}));
+    QCOMPARE(m_clicks, (QStringList{"MapList Alpha", "SelMap beta"}));
+    QCOMPARE(m_w->Frame14->title(), QStringLiteral("4 Available Maps"));
+    // The import list is start-up's, not the button's.
+    QVERIFY(QFile::exists(program("maplist.txt")));
+}
+
+void TestCatalogueWindow::defaultButton() {
+    m_w->txtMapCapturelimit->setText(QStringLiteral("3"));
+    m_w->txtMapFragLimit->setText(QStringLiteral("25"));
+    m_w->txtMapTimeLimit->setText(QStringLiteral("15"));
+    m_w->txtMapKnockback->setText(QStringLiteral("500"));
+    m_w->txtMapGravity->setText(QStringLiteral("700"));
+    m_w->txtMapSpeed->setText(QStringLiteral("300"));
+    const QByteArray before = readBytes(program("maps.dat"));
+
+    m_prompter.queue(Prompter::Answer::No);
+    m_w->runClick(m_w->cmdDefault);
+    QCOMPARE(m_prompter.boxes().size(), 1);
+    QCOMPARE(m_w->DefFragLimit, QStringLiteral("20"));
+    QCOMPARE(readBytes(program("maps.dat")), before);
+
+    m_prompter.queue(Prompter::Answer::Yes);
+    m_w->runClick(m_w->cmdDefault);
+    QCOMPARE(m_prompter.boxes().size(), 2);
+    QCOMPARE(m_w->DefFragLimit, QStringLiteral("25"));
+    QCOMPARE(m_w->DefKnockBack, QStringLiteral("500"));
+    QCOMPARE(m_settings.read("Defaults", "Speed", ""), QStringLiteral("300"));
+    QCOMPARE(readBytes(program("maps.bak")), before);
+    for (const MapRecord& r : records(program("maps.dat")))
+        QCOMPARE(limits(r), (QStringList{"25", "15", "3", "700", "300", "500"}));
+    QVERIFY(m_w->cursor().shape() != Qt::WaitCursor);
+}
+
+void TestCatalogueWindow::saveAndAddKeepTheirRules() {
+    m_w->SelMap->addItems({"dm1  ", "DM2"});
+    m_w->SaveMaps();
+    QCOMPARE(readBytes(program("mapsel.txt")), QByteArray("dm1  \r\nDM2\r\n"));
+
+    m_w->LoadMaps();
+    m_clicks.clear();
+    m_w->addAvailableMap(QStringLiteral("ALPHB"));
+    m_w->addAvailableMap(QStringLiteral("a"));
+    QCOMPARE(entries(m_w->MapList), (QStringList{"a", "Alpha", "ALPHB", "beta", "zeta"}));
+    QVERIFY(m_clicks.isEmpty());
+}
+
+QTEST_MAIN(TestCatalogueWindow)
+#include "tst_CatalogueWindow.moc"
