@@ -3,6 +3,8 @@
 
 #include "MainWindow.h"
 
+#include "ConfigWriter.h"
+#include "MapRecordFile.h"
 #include "ParameterHistory.h"
 #include "ProcessLauncher.h"
 #include "ProfileStore.h"
@@ -12,7 +14,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -157,12 +161,25 @@ void MainWindow::cmdStart_Click() {
 
     // 6.-10. From here every failure ends in the launch's error box.
     BusyPointer busy(this);
-    const ServerStart::ConfigWriter writeConfig = [](const QString&, const QString&) -> int {
-        // CALL POINT (scripts area): WriteConfig(cfgFileName, true,
-        // parameterText), its failure's error number returned. Until the
-        // writer exists the launch refuses rather than start the game
-        // without its configuration.
-        return ENOSYS;
+    const ServerStart::ConfigWriter writeConfig = [this](const QString& cfgFileName, const QString& params) {
+        // CALL POINT (scripts area): the window's own WriteConfig, once it
+        // has one, takes the place of this.
+        MapRecordFile records(QDir(context().programDir).filePath(QStringLiteral("maps.dat")));
+        ScriptContext scripts{.q3Path = Q3Path,
+                              .q3Exe = Q3Exe,
+                              .prompter = *context().prompter,
+                              .clock = *context().clock,
+                              .random = *context().random,
+                              .records = records,
+                              .mapRec = MapRec,
+                              .setBots = SetBots,
+                              .lastSetBots = LastSetBots};
+        QStringList selected;
+        for (int i = 0; i < SelMap->count(); ++i)
+            selected.append(SelMap->item(i)->text());
+        return ConfigWriter(scripts)
+            .WriteConfig(profile(), selected, CurMapRec, cfgFileName, true, params)
+            .error;
     };
     const ServerStart::Outcome out =
         ServerStart(*context().launcher, *context().clock).run(profile(), Q3Path, Q3Exe, writeConfig);

@@ -2,3 +2,4 @@
 brindlock_test(tst_validator tst_Validator.cpp)
 brindlock_test(tst_commandline tst_CommandLine.cpp)
 brindlock_test(tst_serverstart tst_ServerStart.cpp)
+brindlock_test(tst_launchbutton tst_LaunchButton.cpp LaunchFixture.h)

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "AppContext.h"
+#include "Clock.h"
+#include "DesktopOpener.h"
+#include "IniSettingsStore.h"
+#include "MainWindow.h"
+#include "ProcessLauncher.h"
+#include "RandomSource.h"
+#include "ScriptedPrompter.h"
+#include "SecretStore.h"
+
+#include <QDir>
+#include <QHash>
+#include <QTemporaryDir>
+
+#include <memory>
+
+// The seams of a main window for launch tests: settings in a temporary
+// folder, secrets in memory, scripted boxes, a fixed clock.
+class LaunchMemorySecrets : public SecretStore {
+public:
+    std::optional<QString> read(const QString& key) override {
+        return m_values.contains(key) ? std::optional<QString>(m_values.value(key)) : std::nullopt;
+    }
+    bool write(const QString& key, const QString& secret) override {
+        m_values.insert(key, secret);
+        return true;
+    }
+    bool available() override { return true; }
+
+private:
+    QHash<QString, QString> m_values;
+};
+
+class LaunchNoOpener : public DesktopOpener {
+public:
+    bool openFile(const QString&) override { return false; }
+    bool openUrl(const QString&) override { return false; }
+};
+
+// Records every start; answers activate as told.
+class RecordingLauncher : public ProcessLauncher {
+public:
+    struct Start {
+        QString program;
+        QStringList arguments;
+        QString workingFolder;
+    };
+    Result start(const QString& program, const QStringList& arguments,
+                 const QString& workingFolder) override {
+        starts.append({program, arguments, workingFolder});
+        Result r;
+        r.started = true;
+        r.taskId = 4242 + starts.size();
+        return r;
+    }
+    bool activate(long long taskId) override {
+        activated.append(taskId);
+        return alive && taskId != 0;
+    }
+    QList<Start> starts;
+    QList<long long> activated;
+    bool alive = false;
+};
+
+struct LaunchFixture {
+    explicit LaunchFixture(ProcessLauncher& launcher)
+        : settings(dir.filePath("settings.ini")), clock(QDateTime(QDate(2026, 3, 7), QTime(9, 5))) {
+        ctx.settings = &settings;
+        ctx.secrets = &secrets;
+        ctx.prompter = &prompter;
+        ctx.clock = &clock;
+        ctx.random = &random;
+        ctx.launcher = &launcher;
+        ctx.opener = &opener;
+        ctx.programDir = dir.filePath("program");
+        QDir().mkpath(ctx.programDir);
+        window = std::make_unique<MainWindow>(ctx);
+        window->connectLaunch();
+        window->LoadControls();
+        window->applyProfile(ServerProfile()); // the stored defaults
+    }
+
+    QTemporaryDir dir;
+    IniSettingsStore settings;
+    LaunchMemorySecrets secrets;
+    ScriptedPrompter prompter;
+    FixedClock clock;
+    SequenceRandom random;
+    LaunchNoOpener opener;
+    AppContext ctx;
+    std::unique_ptr<MainWindow> window;
+};

@@ -1,0 +1,204 @@
+#include "CommandLine.h"
+#include "ConfigWriter.h"
+#include "LaunchFixture.h"
+#include "ParameterHistory.h"
+#include "PosixProcessLauncher.h"
+#include "ServerStart.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QtTest>
+
+#include <cerrno>
+
+namespace {
+
+using A = Prompter::Answer;
+
+QString boxLine(const ScriptedPrompter::Box& b) {
+    return b.title + u'|' + QString::number(int(b.icon)) + u'|' + QString::number(int(b.buttons)) + u'|' +
+           b.text;
+}
+
+QStringList shownBoxes(const ScriptedPrompter& p) {
+    QStringList out;
+    for (const auto& b : p.boxes())
+        out << boxLine(b);
+    return out;
+}
+
+QString warningBox(const QString& text) {
+    return boxLine({text, "Warning!", Prompter::Buttons::Ok, Prompter::Icon::Critical});
+}
+
+// A game folder the configuration can be written into.
+QString makeGameFolder(const QTemporaryDir& dir) {
+    const QString game = dir.filePath("game");
+    QDir().mkpath(game + "/baseq3");
+    return game;
+}
+
+} // namespace
+
+class TestLaunchButton : public QObject {
+    Q_OBJECT
+private slots:
+    void firstLaunchAsksNoDuplicateQuestion();
+    void duplicateQuestionNoStartsNothingButPushesHistory();
+    void validationStopStartsNothing();
+    void memoryQuestionTakesTheUserToTheBox();
+    void errorBoxForMissingGameFolder();
+    void errorBoxForExecutableThatCannotStart();
+    void startStateMinimizes();
+};
+
+void TestLaunchButton::firstLaunchAsksNoDuplicateQuestion() {
+    RecordingLauncher launcher;
+    launcher.alive = true;
+    LaunchFixture f(launcher);
+    MainWindow& w = *f.window;
+    w.Q3Path = makeGameFolder(f.dir);
+    w.Q3Exe = "quake3.exe";
+    w.cmdStart_Click();
+    QCOMPARE(shownBoxes(f.prompter), QStringList{});
+    QCOMPARE(launcher.starts.size(), 1);
+    QCOMPARE(launcher.starts[0].program, w.Q3Path + "/quake3.exe");
+    QCOMPARE(launcher.starts[0].workingFolder, w.Q3Path);
+    QCOMPARE(launcher.starts[0].arguments,
+             CommandLine::splitArguments(CommandLine::parameterText(w.profile(), f.clock.now())));
+    QCOMPARE(w.ServerTaskID, 4243);
+    QVERIFY(QFileInfo::exists(w.Q3Path + "/baseq3/brndlock.cfg"));
+}
+
+void TestLaunchButton::duplicateQuestionNoStartsNothingButPushesHistory() {
+    RecordingLauncher launcher;
+    launcher.alive = true;
+    LaunchFixture f(launcher);
+    MainWindow& w = *f.window;
+    w.Q3Path = makeGameFolder(f.dir);
+    w.Q3Exe = "quake3.exe";
+    w.ServerTaskID = 77;
+    w.setBoxText(w.txtCmdParameters, "+set sv_fps 30");
+    f.prompter.queue(A::No);
+    w.cmdStart_Click();
+
+    QCOMPARE(shownBoxes(f.prompter),
+             QStringList{boxLine(
+                 {"A server has already been launched, do you want to start another server?\r\r"
+                  "This will require that you enter another Port Number on the advanced tab.\r"
+                  "If no port is specified, the next available port will be used by default.",
+                  "Duplicate Server Confirmation", Prompter::Buttons::YesNo, Prompter::Icon::Information})});
+    QCOMPARE(launcher.activated, QList<long long>{77});
+    QVERIFY(launcher.starts.isEmpty());
+    QVERIFY(!QFileInfo::exists(w.Q3Path + "/baseq3/brndlock.cfg"));
+    QCOMPARE(f.settings.read(ParameterHistory::Section, ParameterHistory::entryKey(0), ""), "+set sv_fps 30");
+    QCOMPARE(w.ServerTaskID, 77);
+
+    // Yes goes on and the new server replaces the one remembered.
+    f.prompter.clear();
+    f.prompter.queue(A::Yes);
+    w.cmdStart_Click();
+    QCOMPARE(f.prompter.boxes().size(), 1);
+    QCOMPARE(launcher.starts.size(), 1);
+    QCOMPARE(w.ServerTaskID, 4243);
+}
+
+void TestLaunchButton::validationStopStartsNothing() {
+    RecordingLauncher launcher;
+    LaunchFixture f(launcher);
+    MainWindow& w = *f.window;
+    w.Q3Path = makeGameFolder(f.dir);
+    w.Q3Exe = "quake3.exe";
+    w.setBoxText(w.txtServerName, "");
+    w.cmdStart_Click();
+    QCOMPARE(shownBoxes(f.prompter), QStringList{warningBox("Server name is required")});
+    QVERIFY(launcher.starts.isEmpty());
+    QVERIFY(!QFileInfo::exists(w.Q3Path + "/baseq3/brndlock.cfg"));
+    QCOMPARE(w.ServerTaskID, 0);
+}
+
+void TestLaunchButton::memoryQuestionTakesTheUserToTheBox() {
+    RecordingLauncher launcher;
+    LaunchFixture f(launcher);
+    MainWindow& w = *f.window;
+    w.Q3Path = makeGameFolder(f.dir);
+    w.Q3Exe = "quake3.exe";
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.setListIndex(w.cmbServerType, 0);
+    w.setBoxText(w.txtHunkMegs, "");
+    w.setBoxText(w.txtQuad, "");
+    w.Frame5->setEnabled(true); // the memory box's frame, as its option opens it
+    f.prompter.queue(A::Yes);
+    w.cmdStart_Click();
+
+    QCOMPARE(f.prompter.boxes().size(), 1);
+    QVERIFY(f.prompter.boxes()[0].text.contains("(12MB) is lower than recommended"));
+    QCOMPARE(w.txtHunkMegs->text(), "12"); // the repairs are in the boxes
+    QCOMPARE(w.txtQuad->text(), "3");
+    QCOMPARE(w.SSTab1->currentIndex(), 4);
+    QCOMPARE(w.txtHunkMegs->selectedText(), "12");
+    QCOMPARE(w.txtHunkMegs->selectionStart(), 0);
+    if (w.isActiveWindow())
+        QVERIFY(w.txtHunkMegs->hasFocus());
+    QVERIFY(launcher.starts.isEmpty());
+}
+
+void TestLaunchButton::errorBoxForMissingGameFolder() {
+    RecordingLauncher launcher;
+    LaunchFixture f(launcher);
+    MainWindow& w = *f.window;
+    w.Q3Path = f.dir.filePath("no such game");
+    w.Q3Exe = "quake3.exe";
+    w.cmdStart_Click();
+    // The script folders cannot be made there (the writer's own box), nor the
+    // configuration written: the launch's box holds the error line alone.
+    QCOMPARE(shownBoxes(f.prompter),
+             (QStringList{boxLine({ConfigWriter::SubFolderError, ConfigWriter::SubFolderErrorTitle,
+                                   Prompter::Buttons::Ok, Prompter::Icon::Critical}),
+                          warningBox("\r\rError:  " + QString::number(ENOENT))}));
+    QVERIFY(launcher.starts.isEmpty());
+    QCOMPARE(w.ServerTaskID, 0);
+    QCOMPARE(w.cursor().shape(), Qt::ArrowCursor);
+}
+
+void TestLaunchButton::errorBoxForExecutableThatCannotStart() {
+    PosixProcessLauncher launcher;
+    LaunchFixture f(launcher);
+    MainWindow& w = *f.window;
+    w.Q3Path = makeGameFolder(f.dir);
+    w.Q3Exe = "nothere.exe ";
+    w.setCheck(w.chkRequirePassword, 1);
+    w.setBoxText(w.txtServerPW, "do not show");
+    w.ServerTaskID = 0;
+    w.cmdStart_Click();
+    const QString params = CommandLine::parameterText(w.profile(), f.clock.now());
+    QCOMPARE(shownBoxes(f.prompter),
+             QStringList{warningBox("nothere.exe " + params + "\r\rError:  " + QString::number(ENOENT))});
+    QVERIFY(!f.prompter.boxes()[0].text.contains("do not show"));
+    QCOMPARE(w.ServerTaskID, 0);
+    // The configuration stays written.
+    QVERIFY(QFileInfo::exists(w.Q3Path + "/baseq3/brndlock.cfg"));
+}
+
+void TestLaunchButton::startStateMinimizes() {
+    RecordingLauncher launcher;
+    LaunchFixture f(launcher);
+    MainWindow& w = *f.window;
+    w.Q3Path = makeGameFolder(f.dir);
+    w.Q3Exe = "quake3.exe";
+    w.show();
+    w.setCheck(w.chkStartState, 1);
+    w.setOption(w.optMinimize, true);
+    w.cmdStart_Click();
+    QCOMPARE(launcher.starts.size(), 1);
+    QVERIFY(w.isMinimized());
+}
+
+QTEST_MAIN(TestLaunchButton)
+#include "tst_LaunchButton.moc"
