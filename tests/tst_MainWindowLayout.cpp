@@ -586,7 +586,7 @@ void TestMainWindowLayout::screenshots() {
         if (page == 2)
             w.Picture3->setEnabled(true);
         QCoreApplication::processEvents();
-        QVERIFY(w.grab().save(QStringLiteral("%1/page%2.png").arg(folder).arg(page)));
+        QVERIFY(w.grab().save(QStringLiteral("%1/mainwindow-page%2.png").arg(folder).arg(page)));
     }
 }
 

@@ -214,11 +214,8 @@ void MainWindow::buildWindow() {
     cDialog->hide();
 
     buildTabOrder();
-
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        adjustSize();
-        move(screen->availableGeometry().center() - rect().center());
-    }
+    // Centred on the screen when first shown, with the menu bar in place.
+    installEventFilter(this);
 }
 
 void MainWindow::buildGeneralPage(QWidget* page) {
@@ -607,6 +604,15 @@ void MainWindow::connectUserSignals(QObject* control) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == this) {
+        if (event->type() == QEvent::Show && !m_placed) {
+            m_placed = true;
+            adjustSize();
+            if (const QScreen* screen = QGuiApplication::primaryScreen())
+                move(screen->availableGeometry().center() - frameGeometry().center() + pos());
+        }
+        return QMainWindow::eventFilter(watched, event);
+    }
     QObject* control = watched;
     // Lists get their mouse events through the viewport, the tab strip
     // through its bar.

@@ -437,4 +437,5 @@ private:
     QHash<QObject*, bool> m_connected;
     int m_quiet = 0;
     int m_shownPage = 0;
+    bool m_placed = false;
 };
