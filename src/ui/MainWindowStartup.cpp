@@ -22,6 +22,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 
 namespace {
 
@@ -42,6 +43,14 @@ void MainWindow::connectHandlers(PathDialog* pathDialog) {
     if (frmPath) {
         frmPath->showMainWindow = [this] { ShowFromPathDialog(); };
         frmPath->endProgram = [this] { endNow(); };
+        // Owned by the window but no child widget of it, or disabling the
+        // window would disable the dialog too: the tie is the window
+        // system's, which keeps the dialog in front and out of the task bar.
+        Q_ASSERT(!frmPath->parentWidget());
+        winId();
+        frmPath->winId();
+        if (frmPath->windowHandle() && windowHandle())
+            frmPath->windowHandle()->setTransientParent(windowHandle());
     }
     connectRoster();
     connectLaunch();
@@ -187,7 +196,6 @@ void MainWindow::ShowFromPathDialog() {
     show();
     setEnabled(true);
     setTab(0);
-    raise();
     activateWindow();
     txtMOTD->setFocus();
 }

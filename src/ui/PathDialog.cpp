@@ -110,7 +110,9 @@ void PathDialog::buildWindow() {
 
     Label1 = new QLabel(QStringLiteral("Select the full path to the Quake 3 Arena executable (quake3.exe)."), Frame1);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(px(180), px(840), px(3015), px(435));
+    // Down to the frame's bottom edge, so the whole text shows at the
+    // desktop's font size.
+    Label1->setGeometry(px(180), px(840), px(3015), px(1575 - 840 - 75));
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
@@ -243,7 +245,6 @@ void PathDialog::showCentred() {
         }
     }
     show();
-    raise();
     activateWindow();
     cmdBrowse->setFocus();
 }

@@ -23,6 +23,8 @@ public:
     // Returns the chosen file's full path, empty when the user cancels.
     using FileChooser = std::function<QString(QWidget* parent, const QString& startFolder)>;
 
+    // The dialog is a window of its own: MainWindow::connectHandlers ties it
+    // to the main window, which must not be its parent widget.
     PathDialog(AppContext& ctx, QString& q3Path, QString& q3Exe, QWidget* parent = nullptr);
 
     // A location has been accepted; kept from one opening to the next.

@@ -37,10 +37,11 @@ int main(int argc, char* argv[]) {
 
     // The main window exists from the start, hidden: its load step runs when
     // the game location dialog hands over.
+    // The boxes have no parent window: a box owned by the main window would
+    // be disabled with it while the path dialog is open over it.
     MainWindow w(ctx);
-    prompter.setParent(&w);
-    auto* frmPath = new PathDialog(ctx, w.Q3Path, w.Q3Exe, &w);
-    w.connectHandlers(frmPath);
-    frmPath->Form_Load();
+    PathDialog frmPath(ctx, w.Q3Path, w.Q3Exe);
+    w.connectHandlers(&frmPath);
+    frmPath.Form_Load();
     return app.exec();
 }

@@ -1,0 +1,583 @@
+// The program's start and end as the user meets them: the game location
+// dialog, the main window's load step with its catalogue checks, and the
+// unload step. Each case gets its own program folder with the built data
+// files, its own settings file, instance lock and game folder.
+#include "AppContext.h"
+#include "AppInfo.h"
+#include "CatalogueStartup.h"
+#include "Clock.h"
+#include "DesktopOpener.h"
+#include "IniSettingsStore.h"
+#include "MainWindow.h"
+#include "MapRecord.h"
+#include "PathDialog.h"
+#include "ProcessLauncher.h"
+#include "RandomSource.h"
+#include "ScriptedPrompter.h"
+#include "SecretStore.h"
+#include "SingleInstance.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+class MemorySecrets : public SecretStore {
+public:
+    std::optional<QString> read(const QString& key) override {
+        return m_values.contains(key) ? std::optional<QString>(m_values.value(key)) : std::nullopt;
+    }
+    bool write(const QString& key, const QString& secret) override {
+        m_values.insert(key, secret);
+        return true;
+    }
+    bool available() override { return true; }
+
+private:
+    QHash<QString, QString> m_values;
+};
+
+class NoLauncher : public ProcessLauncher {
+public:
+    Result start(const QString&, const QStringList&, const QString&) override { return {}; }
+    bool activate(long long) override { return false; }
+};
+
+class NoOpener : public DesktopOpener {
+public:
+    bool openFile(const QString&) override { return false; }
+    bool openUrl(const QString&) override { return false; }
+};
+
+QByteArray readBytes(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray("<unreadable>");
+    return f.readAll();
+}
+
+void writeBytes(const QString& path, const QByteArray& data) {
+    QFile f(path);
+    QVERIFY2(f.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
+    QCOMPARE(f.write(data), data.size());
+}
+
+MapRecord record(const QString& name, const QString& file, const QStringList& limits) {
+    MapRecord r;
+    r.set(MapRecord::Name, name);
+    r.set(MapRecord::File, file);
+    for (int i = 0; i < 6; ++i)
+        r.set(static_cast<MapRecord::Field>(MapRecord::FragLimit + i), limits.value(i));
+    return r;
+}
+
+const QStringList Kept{"20", "20", "0", "800", "320", "1000"};
+
+// One start of the program, as main() wires it, with every seam replaced.
+struct Run {
+    QTemporaryDir dir;
+    QString programDir, gameDir, gameExe, settingsFile, lockFile;
+    std::unique_ptr<IniSettingsStore> settings;
+    ScriptedPrompter prompter;
+    FixedClock clock{QDateTime(QDate(2026, 3, 7), QTime(9, 5))};
+    SequenceRandom random;
+    MemorySecrets secrets;
+    NoLauncher launcher;
+    NoOpener opener;
+    AppContext ctx;
+    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<PathDialog> dialog;
+    int ends = 0;
+    QString chosenFile; // what the file dialog answers
+
+    Run() {
+        programDir = dir.filePath(QStringLiteral("program"));
+        gameDir = dir.filePath(QStringLiteral("game"));
+        gameExe = gameDir + QStringLiteral("/ioq3ded");
+        settingsFile = dir.filePath(QStringLiteral("config/brindlock.ini"));
+        lockFile = dir.filePath(QStringLiteral("brindlock.lock"));
+        QDir().mkpath(programDir);
+        QDir().mkpath(gameDir + QStringLiteral("/baseq3/maps"));
+        for (const char* f : {"instmaps.dat", "botlist.txt", "Maps/DEFAULT.jpg"}) {
+            const QString name = QString::fromLatin1(f);
+            QDir().mkpath(QFileInfo(programDir + u'/' + name).path());
+            QFile::copy(QStringLiteral(TEST_RUNTIME_DIR "/") + name, programDir + u'/' + name);
+        }
+        writeBytes(gameExe, "#!/bin/sh\nexit 0\n");
+        QFile::setPermissions(gameExe, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        settings = std::make_unique<IniSettingsStore>(settingsFile);
+        ctx.settings = settings.get();
+        ctx.secrets = &secrets;
+        ctx.prompter = &prompter;
+        ctx.clock = &clock;
+        ctx.random = &random;
+        ctx.launcher = &launcher;
+        ctx.opener = &opener;
+        ctx.programDir = programDir;
+    }
+
+    QString mapsDat() const { return programDir + QStringLiteral("/maps.dat"); }
+    QString instMapsDat() const { return programDir + QStringLiteral("/instmaps.dat"); }
+
+    void storeLocation(const QString& path, const QString& exe) {
+        QVERIFY(settings->save(QStringLiteral("Settings"), QStringLiteral("Path"), path));
+        QVERIFY(settings->save(QStringLiteral("Settings"), QStringLiteral("Exe"), exe));
+    }
+    void storeValidLocation() { storeLocation(gameDir, QStringLiteral("ioq3ded")); }
+    QString stored(const char* key) const {
+        return settings->read(QStringLiteral("Settings"), QString::fromLatin1(key), "<none>");
+    }
+
+    // main(): the hidden main window, the dialog over it, the dialog's load.
+    void start() {
+        window = std::make_unique<MainWindow>(ctx);
+        window->instanceLockPath = lockFile;
+        window->endProgram = [this] { ++ends; };
+        dialog = std::make_unique<PathDialog>(ctx, window->Q3Path, window->Q3Exe);
+        dialog->fileChooser = [this](QWidget*, const QString&) { return chosenFile; };
+        window->connectHandlers(dialog.get());
+        dialog->Form_Load();
+    }
+
+    bool titled(const QString& title) const {
+        for (const auto& b : prompter.boxes()) {
+            if (b.title == title)
+                return true;
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+class TestStartup : public QObject {
+    Q_OBJECT
+private slots:
+    void storedLocation_data();
+    void storedLocation();
+    void validLocationOpensGeneralPage();
+    void cancelAtFirstStartStoresNothing();
+    void browseThenCloseBoxUsesLocationForTheRun();
+    void browseThenOkayStores();
+    void closeBoxWithoutBrowseEnds();
+    void browseRefusesFileThatCannotRun();
+    void typedPath_data();
+    void typedPath();
+    void changePathFromMainWindow();
+    void secondInstanceChangesNothing();
+    void missingCatalogueMadeSilently();
+    void firstRecord_data();
+    void firstRecord();
+    void noCatalogueAtAll();
+    void unreadableCatalogueLeftAlone();
+    void shutdownWriteBack_data();
+    void shutdownWriteBack();
+    void failingRecordWriteIsReported();
+};
+
+void TestStartup::storedLocation_data() {
+    QTest::addColumn<QString>("path"); // "game" is the game folder
+    QTest::addColumn<QString>("exe");
+    QTest::addColumn<bool>("dialogShown");
+    QTest::newRow("nothing stored") << "" << "" << true;
+    QTest::newRow("folder valid, exe empty") << "game" << "" << true;
+    QTest::newRow("folder without the game") << "empty" << "ioq3ded" << true;
+    QTest::newRow("another executable in the game folder") << "game" << "ioquake3.x86_64" << false;
+}
+
+void TestStartup::storedLocation() {
+    QFETCH(QString, path);
+    QFETCH(QString, exe);
+    QFETCH(bool, dialogShown);
+    Run run;
+    QDir().mkpath(run.dir.filePath(QStringLiteral("empty")));
+    const QString folder = path == QLatin1String("game")    ? run.gameDir
+                           : path == QLatin1String("empty") ? run.dir.filePath(QStringLiteral("empty"))
+                                                             : QString();
+    if (!folder.isEmpty() || !exe.isEmpty())
+        run.storeLocation(folder, exe);
+    run.start();
+    QCOMPARE(run.dialog->isVisible(), dialogShown);
+    QCOMPARE(run.window->isVisible(), !dialogShown);
+    QCOMPARE(run.window->loaded(), !dialogShown);
+    if (dialogShown) {
+        QVERIFY(run.dialog->txtPath->text().isEmpty());
+        QVERIFY(!run.dialog->cmdOkay->isEnabled());
+        QVERIFY(!run.dialog->PathOK);
+        // Dropping a stale folder replaces nothing that is stored.
+        if (!folder.isEmpty())
+            QCOMPARE(run.stored("Path"), folder);
+    } else {
+        QCOMPARE(run.window->Q3Path, run.gameDir);
+        QCOMPARE(run.window->Q3Exe, exe);
+    }
+    QCOMPARE(run.ends, 0);
+}
+
+void TestStartup::validLocationOpensGeneralPage() {
+    Run run;
+    run.storeValidLocation();
+    QVERIFY(run.settings->save(QStringLiteral("Settings"), QStringLiteral("LastTab"), QStringLiteral("3")));
+    run.start();
+    MainWindow& w = *run.window;
+    QVERIFY(w.isVisible());
+    QVERIFY(w.isEnabled());
+    QVERIFY(!run.dialog->isVisible());
+    QCOMPARE(w.SSTab1->currentIndex(), 0);
+    QCOMPARE(w.focusWidget(), static_cast<QWidget*>(w.txtMOTD));
+    QCOMPARE(w.lblVersion->text(), QStringLiteral("Version 2.07"));
+    QCOMPARE(w.Label20->text(), AppInfo::WebSiteURL);
+    QCOMPARE(w.Label23->text(), AppInfo::FeedbackEmail);
+    QVERIFY(!w.lblScrolling->text().isEmpty());
+    QVERIFY(!w.MainLoading);
+    QVERIFY(!w.MapCheckAtStartup); // no stored CheckNewMaps
+    QVERIFY(w.imgMap1->isVisibleTo(w.imgMap1->parentWidget()));
+    QVERIFY(!w.imgMap1->pixmap().isNull());
+    QVERIFY(run.prompter.boxes().isEmpty());
+    QCOMPARE(readBytes(run.mapsDat()), readBytes(run.instMapsDat()));
+}
+
+void TestStartup::cancelAtFirstStartStoresNothing() {
+    Run run;
+    run.start();
+    run.chosenFile = run.gameExe;
+    run.dialog->cmdBrowse_Click();
+    QVERIFY(run.dialog->PathOK);
+    run.dialog->cmdCancel->click();
+    QCOMPARE(run.ends, 1);
+    QVERIFY(!run.window->loaded());
+    QCOMPARE(run.stored("Path"), QStringLiteral("<none>"));
+    QCOMPARE(run.stored("Exe"), QStringLiteral("<none>"));
+    QVERIFY(!QFile::exists(run.mapsDat()));
+}
+
+void TestStartup::browseThenCloseBoxUsesLocationForTheRun() {
+    Run run;
+    run.start();
+    run.chosenFile = run.gameExe;
+    run.dialog->cmdBrowse->click();
+    QCOMPARE(run.dialog->txtPath->text(), QDir::toNativeSeparators(run.gameExe));
+    QVERIFY(run.dialog->cmdOkay->isEnabled());
+    QVERIFY(run.dialog->close());
+    QCOMPARE(run.ends, 0);
+    QVERIFY(run.window->isVisible());
+    QCOMPARE(run.window->Q3Path, run.gameDir);
+    QCOMPARE(run.window->Q3Exe, QStringLiteral("ioq3ded"));
+    QCOMPARE(run.window->SSTab1->currentIndex(), 0);
+    QCOMPARE(run.stored("Path"), QStringLiteral("<none>"));
+}
+
+void TestStartup::browseThenOkayStores() {
+    Run run;
+    run.start();
+    run.chosenFile = run.gameExe;
+    run.dialog->cmdBrowse->click();
+    run.dialog->cmdOkay->click();
+    QVERIFY(!run.dialog->isVisible());
+    QVERIFY(run.window->isVisible());
+    QCOMPARE(run.stored("Path"), run.gameDir);
+    QCOMPARE(run.stored("Exe"), QStringLiteral("ioq3ded"));
+}
+
+void TestStartup::closeBoxWithoutBrowseEnds() {
+    Run run;
+    run.start();
+    run.chosenFile.clear(); // the file dialog cancelled: nothing changes
+    run.dialog->cmdBrowse->click();
+    QVERIFY(run.dialog->txtPath->text().isEmpty());
+    QVERIFY(!run.dialog->PathOK);
+    QVERIFY(run.dialog->close());
+    QCOMPARE(run.ends, 1);
+    QVERIFY(!run.window->loaded());
+}
+
+void TestStartup::browseRefusesFileThatCannotRun() {
+    Run run;
+    run.start();
+    run.chosenFile = run.gameDir + QStringLiteral("/notes.txt");
+    writeBytes(run.chosenFile, "not a program");
+    run.dialog->cmdBrowse->click();
+    QCOMPARE(run.prompter.boxes().size(), 1);
+    QVERIFY(run.prompter.boxes().at(0).text.contains(QDir::toNativeSeparators(run.chosenFile)));
+    QVERIFY(run.dialog->txtPath->text().isEmpty());
+    QVERIFY(!run.dialog->PathOK);
+    QVERIFY(run.window->Q3Path.isEmpty());
+}
+
+// A typed path is taken like a browsed one once it names a program; anything
+// else is refused and the dialog stays, so Okay never leaves Q3Path empty.
+void TestStartup::typedPath_data() {
+    QTest::addColumn<QString>("typed"); // relative to the game folder; "@" for the folder itself
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("the game's program") << "ioq3ded" << true;
+    QTest::newRow("a missing file") << "ioquake3" << false;
+    QTest::newRow("the folder") << "@" << false;
+    QTest::newRow("relative path") << "relative" << false;
+}
+
+void TestStartup::typedPath() {
+    QFETCH(QString, typed);
+    QFETCH(bool, accepted);
+    Run run;
+    run.start();
+    const QString text = typed == QLatin1String("@")          ? run.gameDir
+                         : typed == QLatin1String("relative") ? QStringLiteral("game/ioq3ded")
+                                                              : run.gameDir + u'/' + typed;
+    QTest::keyClicks(run.dialog->txtPath, text);
+    QVERIFY(run.dialog->cmdOkay->isEnabled());
+    run.dialog->cmdOkay->click();
+    if (accepted) {
+        QVERIFY(run.prompter.boxes().isEmpty());
+        QVERIFY(run.window->isVisible());
+        QCOMPARE(run.window->Q3Path, run.gameDir);
+        QCOMPARE(run.stored("Exe"), typed);
+    } else {
+        QCOMPARE(run.prompter.boxes().size(), 1);
+        QVERIFY(run.dialog->isVisible());
+        QVERIFY(!run.window->loaded());
+        QVERIFY(run.window->Q3Path.isEmpty());
+        QCOMPARE(run.stored("Path"), QStringLiteral("<none>"));
+    }
+    QCOMPARE(run.ends, 0);
+}
+
+void TestStartup::changePathFromMainWindow() {
+    Run run;
+    run.storeValidLocation();
+    run.start();
+    MainWindow& w = *run.window;
+    w.setTab(2);
+    w.cmdSetPath->click();
+    QVERIFY(run.dialog->isVisible());
+    QVERIFY(!w.isEnabled());
+    QCOMPARE(run.dialog->txtPath->text(), QDir::toNativeSeparators(run.gameExe));
+    // Cancel returns to the window without another load step.
+    run.dialog->cmdCancel->click();
+    QCOMPARE(run.ends, 0);
+    QVERIFY(w.isEnabled());
+    QCOMPARE(w.SSTab1->currentIndex(), 0);
+    QCOMPARE(w.Q3Path, run.gameDir);
+    // Okay without a browse stores the shown location again.
+    QVERIFY(run.settings->save(QStringLiteral("Settings"), QStringLiteral("Exe"), QStringLiteral("ioq3ded")));
+    w.cmdSetPath->click();
+    run.dialog->cmdOkay->click();
+    QVERIFY(w.isEnabled());
+    QCOMPARE(run.stored("Path"), run.gameDir);
+    QCOMPARE(run.stored("Exe"), QStringLiteral("ioq3ded"));
+    // The close box of the dialog also returns to the window.
+    w.cmdSetPath->click();
+    QVERIFY(run.dialog->close());
+    QVERIFY(w.isEnabled());
+    QCOMPARE(run.ends, 0);
+}
+
+void TestStartup::secondInstanceChangesNothing() {
+    Run run;
+    run.storeValidLocation();
+    writeBytes(run.programDir + QStringLiteral("/mapsel.txt"), "q3dm17\r\nq3ctf1\r\n");
+    writeBytes(run.mapsDat(), readBytes(run.instMapsDat()) + record("Mine", "mymap", Kept).toBytes());
+    const QByteArray settingsBefore = readBytes(run.settingsFile);
+    const QByteArray mapselBefore = readBytes(run.programDir + QStringLiteral("/mapsel.txt"));
+    const QByteArray mapsBefore = readBytes(run.mapsDat());
+
+    SingleInstance firstCopy(run.lockFile);
+    QVERIFY(!firstCopy.anotherIsRunning());
+    run.start();
+
+    QCOMPARE(run.prompter.boxes().size(), 1);
+    QCOMPARE(run.prompter.boxes().at(0).text, QStringLiteral("Brindlock is already running"));
+    QCOMPARE(run.prompter.boxes().at(0).title, QStringLiteral("What have you been smoking?"));
+    QCOMPARE(run.prompter.boxes().at(0).icon, Prompter::Icon::Information);
+    QCOMPARE(run.ends, 1);
+    QVERIFY(!run.window->isVisible());
+    QCOMPARE(readBytes(run.settingsFile), settingsBefore);
+    QCOMPARE(readBytes(run.programDir + QStringLiteral("/mapsel.txt")), mapselBefore);
+    QCOMPARE(readBytes(run.mapsDat()), mapsBefore);
+    // The first copy still holds its lock.
+    SingleInstance third(run.lockFile);
+    QVERIFY(third.anotherIsRunning());
+}
+
+void TestStartup::missingCatalogueMadeSilently() {
+    Run run;
+    run.storeValidLocation();
+    QVERIFY(!QFile::exists(run.mapsDat()));
+    run.start();
+    QVERIFY(run.window->isVisible());
+    QVERIFY(run.prompter.boxes().isEmpty());
+    QCOMPARE(readBytes(run.mapsDat()), readBytes(run.instMapsDat()));
+}
+
+void TestStartup::firstRecord_data() {
+    QTest::addColumn<QByteArray>("first"); // record 1 of maps.dat; empty for a file without records
+    QTest::addColumn<bool>("repaired");
+    QTest::newRow("blank record") << MapRecord().toBytes() << true;
+    QTest::newRow("name left, file blank") << record("Arena Gate", "", Kept).toBytes() << true;
+    QTest::newRow("no whole record") << QByteArray() << true;
+    QTest::newRow("deleted by the user") << record("", "", Kept).toBytes() << false;
+    QTest::newRow("intact custom map") << record("Mine", "mymap", Kept).toBytes() << false;
+}
+
+void TestStartup::firstRecord() {
+    QFETCH(QByteArray, first);
+    QFETCH(bool, repaired);
+    Run run;
+    run.storeValidLocation();
+    const QByteArray later = first.isEmpty() ? QByteArray("short") : record("Mine", "mymap", Kept).toBytes();
+    const QByteArray before = first + later;
+    writeBytes(run.mapsDat(), before);
+    run.start();
+    QVERIFY(run.window->isVisible());
+    if (repaired) {
+        QCOMPARE(run.prompter.boxes().size(), 1);
+        const auto& box = run.prompter.boxes().at(0);
+        QCOMPARE(box.title, QStringLiteral("Notice"));
+        QCOMPARE(box.text, CatalogueStartup::repairNoticeText());
+        QVERIFY(box.text.startsWith(QStringLiteral("A bug was found in previous versions of Brindlock that has "
+                                                   "caused \rsome of the maps in your maps in your maps.dat")));
+        QCOMPARE(box.icon, Prompter::Icon::Information);
+        QCOMPARE(readBytes(run.mapsDat()), readBytes(run.instMapsDat()));
+    } else {
+        QVERIFY(run.prompter.boxes().isEmpty());
+        QCOMPARE(readBytes(run.mapsDat()), before);
+    }
+}
+
+void TestStartup::noCatalogueAtAll() {
+    Run run;
+    run.storeValidLocation();
+    QVERIFY(QFile::remove(run.instMapsDat()));
+    run.start();
+    QCOMPARE(run.prompter.boxes().size(), 1); // the warning, not a second box for the repair
+    const auto& box = run.prompter.boxes().at(0);
+    QCOMPARE(box.title, QStringLiteral("Warning!"));
+    QCOMPARE(box.icon, Prompter::Icon::Critical);
+    QCOMPARE(box.text, QStringLiteral("Unable to find maps.dat!\r\rThis file contains all of the pre-installed maps, "
+                                      "their names,\r\rand default environment settings.  Contact ") +
+                           CatalogueStartup::SupportEmail + QStringLiteral(" for assistance."));
+    QVERIFY(run.window->isVisible()); // start-up goes on
+    QVERIFY(!QFile::exists(run.instMapsDat()));
+}
+
+// A catalogue or factory copy that exists but cannot be read is reported
+// once and never replaced.
+void TestStartup::unreadableCatalogueLeftAlone() {
+    {
+        Run run;
+        run.storeValidLocation();
+        QVERIFY(QDir().mkpath(run.mapsDat())); // a folder where the file should be
+        run.start();
+        QCOMPARE(run.prompter.boxes().size(), 1);
+        QVERIFY(run.prompter.boxes().at(0).text.startsWith(QStringLiteral("Unable to read maps.dat!")));
+        QVERIFY(QFileInfo(run.mapsDat()).isDir());
+        QVERIFY(run.window->isVisible());
+    }
+    {
+        Run run;
+        run.storeValidLocation();
+        const QByteArray damaged = MapRecord().toBytes() + record("Mine", "mymap", Kept).toBytes();
+        writeBytes(run.mapsDat(), damaged);
+        QVERIFY(QFile::remove(run.instMapsDat()));
+        QVERIFY(QDir().mkpath(run.instMapsDat()));
+        run.start();
+        QCOMPARE(run.prompter.boxes().size(), 1);
+        QVERIFY(run.prompter.boxes().at(0).text.startsWith(QStringLiteral("Unable to read instmaps.dat!")));
+        QCOMPARE(readBytes(run.mapsDat()), damaged);
+    }
+}
+
+// The map editor's fields go back into the record only with a current entry
+// below the first of the Available list, a record tied to the editor and the
+// map data sound.
+void TestStartup::shutdownWriteBack_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("curMapRec");
+    QTest::addColumn<bool>("mapDataBad");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("second entry, record tied") << 1 << 3 << false << true;
+    QTest::newRow("first entry") << 0 << 3 << false << false;
+    QTest::newRow("no current entry") << -1 << 3 << false << false;
+    QTest::newRow("no record tied") << 1 << -1 << false << false;
+    QTest::newRow("before the first map") << 1 << 0 << false << false;
+    QTest::newRow("map data bad") << 1 << 3 << true << false;
+}
+
+void TestStartup::shutdownWriteBack() {
+    QFETCH(int, row);
+    QFETCH(int, curMapRec);
+    QFETCH(bool, mapDataBad);
+    QFETCH(bool, written);
+    Run run;
+    run.storeValidLocation();
+    run.start();
+    MainWindow& w = *run.window;
+    const QByteArray before = readBytes(run.mapsDat());
+    {
+        MainWindow::Quiet quiet(w);
+        w.MapList->clear();
+        w.MapList->addItems({QStringLiteral("q3ctf1"), QStringLiteral("q3dm2"), QStringLiteral("q3dm3")});
+        w.MapList->setCurrentRow(row);
+    }
+    w.CurMapRec = curMapRec;
+    w.MapDataBad = mapDataBad;
+    w.lblMap->setText(QStringLiteral(" House of Pain II "));
+    w.lblMapFilename->setText(QStringLiteral(" q3dm2 "));
+    w.txtMapFragLimit->setText(QStringLiteral("35"));
+    w.txtMapTimeLimit->setText(QStringLiteral("5"));
+    w.txtMapCapturelimit->setText(QStringLiteral("0"));
+    w.txtMapGravity->setText(QStringLiteral("400"));
+    w.txtMapSpeed->setText(QStringLiteral("320"));
+    w.txtMapKnockback->setText(QStringLiteral("900"));
+    w.cmdClose->click();
+    QCOMPARE(run.ends, 1);
+    QVERIFY(run.prompter.boxes().isEmpty());
+    const QByteArray after = readBytes(run.mapsDat());
+    QCOMPARE(after.size(), before.size());
+    if (written) {
+        const MapRecord r = MapRecord::fromBytes(after.constData() + 2 * MapRecord::Size);
+        QCOMPARE(r.raw(MapRecord::Name), QStringLiteral(" House of Pain II").leftJustified(30));
+        QCOMPARE(r.raw(MapRecord::File), QStringLiteral("q3dm2").leftJustified(20));
+        QCOMPARE(r.value(MapRecord::FragLimit), QStringLiteral("35"));
+        QCOMPARE(r.value(MapRecord::Gravity), QStringLiteral("400"));
+        QCOMPARE(r.value(MapRecord::Knockback), QStringLiteral("900"));
+        QCOMPARE(after.left(2 * MapRecord::Size), before.left(2 * MapRecord::Size));
+        QCOMPARE(after.mid(3 * MapRecord::Size), before.mid(3 * MapRecord::Size));
+    } else {
+        QCOMPARE(after, before);
+    }
+}
+
+void TestStartup::failingRecordWriteIsReported() {
+    Run run;
+    run.storeValidLocation();
+    run.start();
+    MainWindow& w = *run.window;
+    const QByteArray before = readBytes(run.mapsDat());
+    {
+        MainWindow::Quiet quiet(w);
+        w.MapList->clear();
+        w.MapList->addItems({QStringLiteral("a"), QStringLiteral("b")});
+        w.MapList->setCurrentRow(1);
+    }
+    w.CurMapRec = 500; // no such record
+    w.lblMapFilename->setText(QStringLiteral("b"));
+    w.close();
+    QCOMPARE(run.prompter.boxes().size(), 1);
+    QCOMPARE(run.prompter.boxes().at(0).title, QStringLiteral("Warning!"));
+    QCOMPARE(run.ends, 1);
+    QCOMPARE(readBytes(run.mapsDat()), before);
+}
+
+QTEST_MAIN(TestStartup)
+#include "tst_Startup.moc"
