@@ -391,6 +391,9 @@ void TestMainWindowLayout::writesRunHandlersOnce() {
     QCOMPARE(w.checkValue(w.chkWarmUp), 2);
     w.setCheck(w.chkWarmUp, 2);
     QCOMPARE(runs.value("chkWarmUp"), 2);
+    QVERIFY(!w.setCheck(w.chkWarmUp, 3));
+    QCOMPARE(w.checkValue(w.chkWarmUp), 2);
+    QCOMPARE(runs.value("chkWarmUp"), 2);
 
     w.setOption(w.optMinimize, true);
     QCOMPARE(runs.value("optMinimize"), 1);

@@ -703,16 +703,17 @@ void MainWindow::runChange(QObject* control) {
     }
 }
 
-void MainWindow::setCheck(QCheckBox* box, int value) {
+bool MainWindow::setCheck(QCheckBox* box, int value) {
     if (value < 0 || value > 2)
-        value = 0;
+        return false;
     if (checkValue(box) == value)
-        return;
+        return true;
     {
         Quiet q(*this);
         box->setCheckState(value == 1 ? Qt::Checked : value == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
     }
     runClick(box);
+    return true;
 }
 
 int MainWindow::checkValue(const QCheckBox* box) const {

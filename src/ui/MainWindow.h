@@ -72,8 +72,8 @@ public:
     void runChange(QObject* control);
 
     // Check box value 0, 1 or 2 (greyed). Runs the click handler when the
-    // value changes.
-    void setCheck(QCheckBox* box, int value);
+    // value changes. Any other value changes nothing and answers false.
+    bool setCheck(QCheckBox* box, int value);
     int checkValue(const QCheckBox* box) const;
     // Option button; selecting one clears the others of its container.
     // Runs the click handler when the button becomes selected.

@@ -1,0 +1,223 @@
+// Starts the real game server through the launch button: validation, the
+// written configuration, the command line and the detached start, then asks
+// the server over loopback what it came up with.
+
+#include "LaunchFixture.h"
+#include "PosixProcessLauncher.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDirIterator>
+#include <QLineEdit>
+#include <QProcess>
+#include <QtTest>
+
+#include <arpa/inet.h>
+#include <csignal>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+const QString Engine = QStringLiteral("/usr/lib/ioquake3/ioq3ded");
+const QString GameData = QStringLiteral("/usr/share/games/openarena/baseoa");
+const QString GameModule = QStringLiteral("/usr/lib/openarena-server/baseoa/qagamex86_64.so");
+
+const QString ServerName = QStringLiteral("Brindlock Launch Test");
+const QString PlayerPassword = QStringLiteral("open sesame 7");
+const QString ConsolePassword = QStringLiteral("rc0nWord");
+
+// A UDP port on loopback that nothing holds right now.
+int freeLoopbackPort() {
+    const int s = ::socket(AF_INET, SOCK_DGRAM, 0);
+    if (s < 0)
+        return 0;
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof a;
+    int port = 0;
+    if (::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
+        ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &len) == 0)
+        port = ntohs(a.sin_port);
+    ::close(s);
+    return port;
+}
+
+// One connectionless packet to the server and its answer ("" when none
+// came within the wait).
+QByteArray ask(int port, const QByteArray& request, int waitMs = 500) {
+    const int s = ::socket(AF_INET, SOCK_DGRAM, 0);
+    if (s < 0)
+        return {};
+    timeval tv{waitMs / 1000, (waitMs % 1000) * 1000};
+    ::setsockopt(s, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    a.sin_port = htons(static_cast<uint16_t>(port));
+    const QByteArray packet = QByteArray(4, '\xff') + request;
+    QByteArray answer;
+    if (::sendto(s, packet.constData(), static_cast<size_t>(packet.size()), 0,
+                 reinterpret_cast<sockaddr*>(&a), sizeof a) == packet.size()) {
+        char buf[16384];
+        const ssize_t n = ::recv(s, buf, sizeof buf, 0);
+        if (n > 4)
+            answer = QByteArray(buf + 4, static_cast<qsizetype>(n - 4));
+    }
+    ::close(s);
+    return answer;
+}
+
+// "\key\value\key\value" after the answer's first line.
+QHash<QString, QString> infoPairs(const QByteArray& answer) {
+    QHash<QString, QString> pairs;
+    const qsizetype nl = answer.indexOf('\n');
+    const QList<QByteArray> parts = answer.mid(nl + 1).split('\n').value(0).split('\\');
+    for (qsizetype i = 1; i + 1 < parts.size(); i += 2)
+        pairs.insert(QString::fromLatin1(parts[i]), QString::fromLatin1(parts[i + 1]));
+    return pairs;
+}
+
+// The started process and every process below it.
+QList<long long> processTree(long long root) {
+    QList<long long> tree{root};
+    for (qsizetype i = 0; i < tree.size(); ++i) {
+        QDirIterator it(QStringLiteral("/proc"), QDir::Dirs | QDir::NoDotAndDotDot);
+        while (it.hasNext()) {
+            it.next();
+            bool ok = false;
+            const long long pid = it.fileName().toLongLong(&ok);
+            if (!ok || tree.contains(pid))
+                continue;
+            QFile stat(it.filePath() + QStringLiteral("/stat"));
+            if (!stat.open(QIODevice::ReadOnly))
+                continue;
+            const QByteArray line = stat.readAll();
+            const QList<QByteArray> f = line.mid(line.lastIndexOf(')') + 2).split(' ');
+            if (f.size() > 1 && f[1].toLongLong() == tree[i])
+                tree.append(pid);
+        }
+    }
+    return tree;
+}
+
+QByteArray commandLineOf(long long pid) {
+    QFile f(QStringLiteral("/proc/%1/cmdline").arg(pid));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool makeGameFolder(const QString& dir) {
+    const QString script = QStringLiteral(TEST_SOURCE_DIR "/scripts/make-game-folder.sh");
+    if (QFileInfo(script).isExecutable() || QFileInfo::exists(script)) {
+        QProcess p;
+        p.start(QStringLiteral("/bin/sh"), {script, dir});
+        return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    }
+    // Without the script: the same folder by hand.
+    if (!QDir().mkpath(dir + "/baseoa") || !QDir().mkpath(dir + "/baseq3") || !QDir().mkpath(dir + "/home"))
+        return false;
+    for (const QFileInfo& pk3 : QDir(GameData).entryInfoList({"*.pk3"}, QDir::Files))
+        QFile::link(pk3.absoluteFilePath(), dir + "/baseoa/" + pk3.fileName());
+    QFile::link(GameModule, dir + "/baseoa/qagamex86_64.so");
+    QFile wrapper(dir + "/quake3.exe");
+    if (!wrapper.open(QIODevice::WriteOnly))
+        return false;
+    wrapper.write("#!/bin/sh\nexec " + Engine.toLocal8Bit() + " \"$@\"\n");
+    wrapper.close();
+    return wrapper.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+} // namespace
+
+class TestRealLaunch : public QObject {
+    Q_OBJECT
+private slots:
+    void serverComesUpAsConfigured();
+};
+
+void TestRealLaunch::serverComesUpAsConfigured() {
+    if (!QFileInfo(Engine).isExecutable() || QDir(GameData).entryList({"*.pk3"}).isEmpty())
+        QSKIP("the game engine or its data are not installed");
+
+    PosixProcessLauncher launcher;
+    LaunchFixture f(launcher);
+    const QString game = f.dir.filePath("game");
+    QVERIFY(makeGameFolder(game));
+    // The map comes from the user's own included script, after every setting.
+    {
+        QFile inc(game + "/baseq3/launchtest.cfg");
+        QVERIFY(inc.open(QIODevice::WriteOnly));
+        inc.write("map oa_dm1\r\n");
+    }
+    const int port = freeLoopbackPort();
+    QVERIFY(port > 0);
+
+    MainWindow& w = *f.window;
+    w.Q3Path = game;
+    w.Q3Exe = QStringLiteral("quake3.exe");
+    w.setBoxText(w.txtServerName, ServerName);
+    w.setListIndex(w.cmbGameType, 2);   // Team Play
+    w.setListIndex(w.cmbServerType, 1); // private: no master servers
+    w.setBoxText(w.txtHunkMegs, "64");
+    w.setCheck(w.chkRequirePassword, 1);
+    w.setBoxText(w.txtServerPW, PlayerPassword);
+    w.setBoxText(w.txtConsolePW, ConsolePassword);
+    w.setBoxText(w.txtNetIP, "127.0.0.1");
+    w.setBoxText(w.txtNetPort, QString::number(port));
+    w.setBoxText(w.txtCmdParameters, QStringLiteral("+set com_basegame baseoa +set fs_game baseq3 "
+                                                    "+set fs_basepath \"%1\" +set fs_homepath \"%1/home\"")
+                                         .arg(game));
+    w.setBoxText(w.txtCfg, "launchtest.cfg");
+
+    QVERIFY(!w.ServerRunning());
+    w.cmdStart_Click();
+    QCOMPARE(f.prompter.boxes().size(), 0);
+    const long long pid = w.ServerTaskID;
+    QVERIFY(pid > 0);
+    // Whatever happens below, the server this test started is ended.
+    struct Ender {
+        PosixProcessLauncher& launcher;
+        long long pid;
+        ~Ender() {
+            if (launcher.activate(pid))
+                ::kill(static_cast<pid_t>(pid), SIGKILL);
+        }
+    } ender{launcher, pid};
+
+    QHash<QString, QString> info;
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 60000 && w.ServerRunning()) {
+        info = infoPairs(ask(port, "getinfo brindlock"));
+        if (!info.isEmpty())
+            break;
+        QTest::qWait(250);
+    }
+    QVERIFY2(!info.isEmpty(), "the server did not answer on loopback");
+    QCOMPARE(info.value("hostname"), ServerName);
+    QCOMPARE(info.value("gametype"), "3");
+    QCOMPARE(info.value("mapname"), "oa_dm1");
+    const QHash<QString, QString> status = infoPairs(ask(port, "getstatus"));
+    QCOMPARE(status.value("sv_hostname"), ServerName);
+    QCOMPARE(status.value("g_gametype"), "3");
+    // The game module sets g_needpass from the password it was given.
+    QCOMPARE(status.value("g_needpass"), "1");
+    const QByteArray rcon = ask(port, "rcon \"" + ConsolePassword.toLatin1() + "\" g_password", 2000);
+    QVERIFY2(rcon.contains(PlayerPassword.toLatin1()), rcon.constData());
+
+    QVERIFY(w.ServerRunning());
+    for (const long long p : processTree(pid)) {
+        const QByteArray cmd = commandLineOf(p);
+        QVERIFY2(!cmd.contains(PlayerPassword.toLatin1()), cmd.constData());
+        QVERIFY2(!cmd.contains(ConsolePassword.toLatin1()), cmd.constData());
+    }
+    QVERIFY(commandLineOf(pid).contains(QByteArray("+exec\0brndlock.cfg", 18)));
+
+    ::kill(static_cast<pid_t>(pid), SIGTERM);
+    QTRY_VERIFY_WITH_TIMEOUT(!w.ServerRunning(), 15000);
+}
+
+QTEST_MAIN(TestRealLaunch)
+#include "tst_RealLaunch.moc"
