@@ -159,16 +159,18 @@ void MainWindow::buildWindow() {
     const QStringList captions{QStringLiteral(" &General  "), QStringLiteral("&Bots "), QStringLiteral(" &Maps  "),
                                QStringLiteral(" &Options  "), QStringLiteral(" A&dvanced  "),
                                QStringLiteral(" &About  ")};
-    using Build = void (MainWindow::*)(QWidget*);
-    const Build builders[] = {&MainWindow::buildGeneralPage, &MainWindow::buildBotsPage,
-                              &MainWindow::buildMapsPage,    &MainWindow::buildOptionsPage,
-                              &MainWindow::buildAdvancedPage, &MainWindow::buildAboutPage};
-    for (int i = 0; i < 6; ++i) {
+    auto addPage = [&](int i) {
         auto* page = new QWidget;
         page->setObjectName(QStringLiteral("SSTab1_page%1").arg(i));
         SSTab1->addTab(page, captions[i]);
-        (this->*builders[i])(page);
-    }
+        return page;
+    };
+    buildGeneralPage(addPage(0));
+    buildBotsPage(addPage(1));
+    buildMapsPage(addPage(2));
+    buildOptionsPage(addPage(3));
+    buildAdvancedPage(addPage(4));
+    buildAboutPage(addPage(5));
     SSTab1->setCurrentIndex(0);
     SSTab1->tabBar()->setExpanding(true);
     m_shownPage = 0;
