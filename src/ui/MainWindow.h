@@ -373,6 +373,10 @@ public:
     bool ValidateAll();
     // The task of the server started last in this run; 0 before the first.
     long long ServerTaskID = 0;
+    // The launch's "Warning!" box: the stage, an empty line, the error line.
+    void showLaunchError(const QString& stage, int error);
+    // What the script writers need of the window, over the catalogue given.
+    struct ScriptContext scriptContext(class MapRecordFile& records);
 
     // ---- startup ----
     // Start-up, shutdown, menus, status window, tips, help and links.
@@ -394,6 +398,9 @@ public:
     QString WebSiteURL, FeedbackEmail;
     // The check mark of "Search for new maps at startup" (mnuSettingsMapCheck).
     bool MapCheckAtStartup = false;
+    // The status window's stored state as loaded, saved again as it was
+    // while the window has no status window to show it.
+    bool StatusWindowShown = true;
     // The single-instance lock; tests point it into their own folder.
     QString instanceLockPath;
     // Ends the process at once; tests replace it to see that it would.

@@ -3,18 +3,20 @@
 
 #include "MainWindow.h"
 
+#include "BotScripts.h"
+#include "CatalogueFiles.h"
 #include "ConfigWriter.h"
 #include "MapRecordFile.h"
-#include "ParameterHistory.h"
 #include "ProcessLauncher.h"
-#include "ProfileStore.h"
 #include "Prompter.h"
+#include "ScriptContext.h"
 #include "ServerStart.h"
+#include "TextRules.h"
 #include "Validator.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -48,7 +50,28 @@ private:
     QWidget* m_w;
 };
 
+// Stages of the two steps before the scripts are written.
+const QString HistoryStage = QStringLiteral("Error saving the parameter history");
+const QString MapRecordStage = QStringLiteral("Error writing maps.dat");
+
 } // namespace
+
+void MainWindow::showLaunchError(const QString& stage, int error) {
+    context().prompter->tell(ServerStart::errorText(stage, error), ServerStart::ErrorTitle,
+                             Prompter::Icon::Critical);
+}
+
+ScriptContext MainWindow::scriptContext(MapRecordFile& records) {
+    return ScriptContext{.q3Path = Q3Path,
+                         .q3Exe = Q3Exe,
+                         .prompter = *context().prompter,
+                         .clock = *context().clock,
+                         .random = *context().random,
+                         .records = records,
+                         .mapRec = MapRec,
+                         .setBots = SetBots,
+                         .lastSetBots = LastSetBots};
+}
 
 void MainWindow::connectLaunch() {
     onClick(cmdStart, [this] { cmdStart_Click(); });
@@ -110,39 +133,38 @@ bool MainWindow::ValidateAll() {
         }
         if (!r.passed)
             return false;
-        // CALL POINT (profile area): SaveSettings() once the window has it.
-        // Until then the profile is saved through the same store directly.
-        return ProfileStore(*context().settings, *context().secrets, *context().prompter).save(profile());
+        return SaveSettings();
     } catch (const std::exception&) {
         return false;
     }
 }
 
 void MainWindow::cmdStart_Click() {
-    // 1. The extra parameters go into their history on every press.
-    // CALL POINT (profile area): SaveParameterList(); LoadParameterList();
-    // once the window has them. Until then the history is pushed directly.
-    {
-        QStringList list;
-        for (int i = 0; i < txtCmdParameters->count(); ++i)
-            list.append(txtCmdParameters->itemText(i));
-        QString text = txtCmdParameters->currentText();
-        ParameterHistory history(*context().settings);
-        if (!history.save(list, text))
-            return; // nothing is started when the history cannot be stored
-        history.load(list, text);
-        {
-            Quiet q(*this);
-            txtCmdParameters->clear();
-            txtCmdParameters->addItems(list);
-            txtCmdParameters->setCurrentIndex(-1);
-        }
-        setBoxText(txtCmdParameters, text);
+    // 1. The extra parameters go into their history on every press. When
+    // the history cannot be stored the launch ends here, saying so.
+    if (!SaveParameterList()) {
+        showLaunchError(HistoryStage, EIO);
+        return;
     }
+    LoadParameterList();
 
-    // 2. CALL POINT (catalogue area): the map editor writes its shown map
-    // back into maps.dat here (CurMapRec > 0 and lblMap not blank), before
-    // the question below. The editor does not exist yet.
+    // 2. The map shown in the editor goes back into its record, before the
+    // question below, so that it is kept whatever the answer.
+    if (CurMapRec > 0 && !TextRules::trimBlanks(lblMap->text()).isEmpty()) {
+        MapRec.set(MapRecord::Name, lblMap->text());
+        MapRec.set(MapRecord::File, TextRules::trimBlanks(lblMapFilename->text()));
+        MapRec.set(MapRecord::CaptureLimit, txtMapCapturelimit->text());
+        MapRec.set(MapRecord::FragLimit, txtMapFragLimit->text());
+        MapRec.set(MapRecord::Gravity, txtMapGravity->text());
+        MapRec.set(MapRecord::Knockback, txtMapKnockback->text());
+        MapRec.set(MapRecord::Speed, txtMapSpeed->text());
+        MapRec.set(MapRecord::TimeLimit, txtMapTimeLimit->text());
+        MapRecordFile maps(CatalogueFiles::mapsDat(context().programDir));
+        if (!maps.write(CurMapRec, MapRec)) {
+            showLaunchError(MapRecordStage, EIO);
+            return;
+        }
+    }
 
     // 3. A second server needs the user's consent.
     if (ServerRunning() && context().prompter->ask(ServerStart::DuplicateQuestion,
@@ -150,9 +172,13 @@ void MainWindow::cmdStart_Click() {
                                                    Prompter::Icon::Information) != Prompter::Answer::Yes)
         return;
 
-    // 4. Hand-picked bots get their script.
+    // 4. Hand-picked bots get their script (its failure has its own box).
     if (cmbBotType->currentIndex() == UserDefinableBots && checkValue(chkAutoSelectBots) == 0) {
-        // CALL POINT (scripts area): MakeBotScript();
+        // CALL POINT (scripts area): the window's own MakeBotScript, once it
+        // has one, takes the place of this.
+        MapRecordFile records(CatalogueFiles::mapsDat(context().programDir));
+        ScriptContext scripts = scriptContext(records);
+        BotScripts(scripts).MakeBotScript(profile());
     }
 
     // 5.
@@ -164,16 +190,8 @@ void MainWindow::cmdStart_Click() {
     const ServerStart::ConfigWriter writeConfig = [this](const QString& cfgFileName, const QString& params) {
         // CALL POINT (scripts area): the window's own WriteConfig, once it
         // has one, takes the place of this.
-        MapRecordFile records(QDir(context().programDir).filePath(QStringLiteral("maps.dat")));
-        ScriptContext scripts{.q3Path = Q3Path,
-                              .q3Exe = Q3Exe,
-                              .prompter = *context().prompter,
-                              .clock = *context().clock,
-                              .random = *context().random,
-                              .records = records,
-                              .mapRec = MapRec,
-                              .setBots = SetBots,
-                              .lastSetBots = LastSetBots};
+        MapRecordFile records(CatalogueFiles::mapsDat(context().programDir));
+        ScriptContext scripts = scriptContext(records);
         QStringList selected;
         for (int i = 0; i < SelMap->count(); ++i)
             selected.append(SelMap->item(i)->text());
@@ -185,8 +203,7 @@ void MainWindow::cmdStart_Click() {
         ServerStart(*context().launcher, *context().clock).run(profile(), Q3Path, Q3Exe, writeConfig);
     if (!out.started) {
         busy.release();
-        context().prompter->tell(ServerStart::errorText(out.stage, out.error), ServerStart::ErrorTitle,
-                                 Prompter::Icon::Critical);
+        showLaunchError(out.stage, out.error);
         return;
     }
     ServerTaskID = out.taskId;
@@ -201,8 +218,7 @@ void MainWindow::cmdStart_Click() {
         }
     } catch (const std::exception&) {
         busy.release();
-        context().prompter->tell(ServerStart::errorText(out.stage, EIO), ServerStart::ErrorTitle,
-                                 Prompter::Icon::Critical);
+        showLaunchError(out.stage, EIO);
         return;
     }
     // 12. The busy pointer goes with `busy`.
