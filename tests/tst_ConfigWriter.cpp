@@ -253,9 +253,9 @@ void TestConfigWriter::lineConditions_data() {
     QTest::newRow("player password right after the console password")
         << Tweak([](ServerProfile& p) {
                p.chkRequirePassword = 1;
-               p.txtServerPW = QStringLiteral("let me in");
+               p.txtServerPW = QStringLiteral("let me; in");
            })
-        << "seta rconpassword \"\"\nset g_password \"let me in\"\n\nseta sv_pure 1\n" << QString();
+        << "seta rconpassword \"\"\nset g_password \"let me; in\"\n\nseta sv_pure 1\n" << QString();
     QTest::newRow("no password line unless required")
         << Tweak([](ServerProfile& p) { p.txtServerPW = QStringLiteral("let me in"); }) << "seta rconpassword \"\"\n\n"
         << "g_password";
@@ -537,6 +537,42 @@ void TestConfigWriter::failures() {
         // A later run opens everything again.
         QFile::remove(blocker.fileName());
         QVERIFY(f.write(listenServer(), {QStringLiteral("a"), QStringLiteral("b")}).ok());
+    }
+    {
+        // A catalogue that cannot be opened ends the run at the map section.
+        ScriptFixture f;
+        QVERIFY(QDir().mkdir(f.records.path()));
+        const ConfigWriter::Result r = f.write(listenServer(), {QStringLiteral("a")});
+        QCOMPARE(r.error, EIO);
+        QCOMPARE(r.file, f.records.path());
+        QVERIFY(!QFileInfo::exists(f.config()));
+    }
+    {
+        // A stub name taken by a folder is no stub: writing it fails.
+        ScriptFixture f;
+        QVERIFY(QDir().mkdir(f.file(QStringLiteral("default.cfg"))));
+        QCOMPARE(f.write(listenServer()).error, EISDIR);
+        QVERIFY(!QFileInfo::exists(f.file(QStringLiteral("autoexec.cfg"))));
+    }
+    for (const QString& password : {QStringLiteral("x\";quit;\""), QStringLiteral("x\nquit"),
+                                    QStringLiteral("x\rquit"), QString(QChar(0)) + QStringLiteral("x")}) {
+        // A player password that would leave its quotes is refused before
+        // anything of the configuration or its rotation is written.
+        ScriptFixture f;
+        f.add(QStringLiteral("a"));
+        f.add(QStringLiteral("b"));
+        ServerProfile p = listenServer();
+        p.chkRequirePassword = 1;
+        p.txtServerPW = password;
+        const ConfigWriter::Result r = f.write(p, {QStringLiteral("a"), QStringLiteral("b")});
+        QCOMPARE(r.error, EINVAL);
+        QCOMPARE(r.reason, ConfigWriter::PasswordRefused);
+        QVERIFY(!QFileInfo::exists(f.config()));
+        QVERIFY(!QFileInfo::exists(f.file(QStringLiteral("srvmaps/mapset0.cfg"))));
+        // Not asked for, it is not written and so not refused.
+        p.chkRequirePassword = 0;
+        QVERIFY(f.write(p).ok());
+        QVERIFY(!ScriptFixture::read(f.config()).contains("quit"));
     }
     {
         // A chosen file in a folder that is not there.

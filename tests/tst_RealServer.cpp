@@ -170,6 +170,9 @@ void TestRealServer::rotationWithBotSets() {
     p.txtRandomBots = QStringLiteral("3");
     p.botNames = GameBots;
     p.botSelected = QList<bool>(GameBots.size(), false);
+    // A semicolon inside the quotes stays part of the password.
+    p.chkRequirePassword = 1;
+    p.txtServerPW = QStringLiteral("open; sesame");
     const ConfigWriter::Result written = f.write(p, selected, 0, true, QStringLiteral(" +exec brndlock.cfg"));
     QVERIFY2(written.ok(), qPrintable(written.reason));
     QVERIFY(f.prompter.boxes().isEmpty());
@@ -195,6 +198,9 @@ void TestRealServer::rotationWithBotSets() {
 
     Console console;
     QVERIFY(console.start(QStringLiteral("timeout"), args));
+
+    QVERIFY2(console.run(QStringLiteral("g_password")).contains(QStringLiteral("\"g_password\" is:\"open; sesame^7\"")),
+             qPrintable(console.log().right(2000)));
 
     // Twice round the rotation's start: 1, 2, 3, then back to 1.
     for (int step = 0; step <= Rotation.size(); ++step) {

@@ -3,6 +3,7 @@
 #include "BotScripts.h"
 #include "Clock.h"
 #include "GameLayout.h"
+#include "GameLocation.h"
 #include "MapNameCheck.h"
 #include "MapRecord.h"
 #include "MapRecordFile.h"
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace {
@@ -33,11 +35,21 @@ QString shown(const QString& name) {
     return out;
 }
 
+// The console cannot escape a double quote inside a quoted value, and a line
+// break (or any other control character) ends the command: either would let
+// the rest of the value run as commands of its own.
+bool fitsInQuotes(const QString& value) {
+    return std::none_of(value.begin(), value.end(), [](QChar c) { return c == u'"' || c.unicode() < 0x20; });
+}
+
 } // namespace
 
 const QString ConfigWriter::SubFolderError =
     QStringLiteral("An error has occured while attempting to create the subfolders required for Brindlock to "
                    "launch the server.");
+const QString ConfigWriter::PasswordRefused =
+    QStringLiteral("The server password holds a double quote or a control character, which the game cannot "
+                   "read.");
 const QString ConfigWriter::SubFolderErrorTitle = QStringLiteral("Error");
 const QStringList ConfigWriter::StubLines = {
     QStringLiteral("// this file is executed everytime Quake 3 loads, it does not need"),
@@ -226,7 +238,7 @@ ConfigWriter::Result ConfigWriter::WriteConfig(const ServerProfile& p, const QSt
 
     for (const QString& stub : {GameLayout::DefaultConfig, GameLayout::AutoexecConfig}) {
         const QString path = GameLayout::baseFile(m_ctx.q3Path, stub);
-        if (QFileInfo::exists(path))
+        if (GameLocation::FileExists(path))
             continue;
         TextFileWriter out(path, TextFileWriter::Access::OwnerOnly);
         for (const QString& l : StubLines)
@@ -243,6 +255,13 @@ ConfigWriter::Result ConfigWriter::WriteConfig(const ServerProfile& p, const QSt
         const QFileInfo folder(target.absolutePath());
         if (!folder.isDir() || target.isDir() || !folder.isWritable())
             return failure(cfgFileName, QStringLiteral("Cannot create the file"));
+    }
+    const bool playerPassword = ServerProfile::isSet(p.chkRequirePassword);
+    if (playerPassword && !fitsInQuotes(p.txtServerPW)) {
+        r.error = EINVAL;
+        r.file = cfgFileName;
+        r.reason = PasswordRefused;
+        return r;
     }
     QStringList lines;
     const QString S = GameLayout::Seta;
@@ -284,7 +303,7 @@ ConfigWriter::Result ConfigWriter::WriteConfig(const ServerProfile& p, const QSt
     lines << S + QStringLiteral("rconpassword ") + quoted(p.txtConsolePW);
     // The player password stays off the command line, where every local
     // user could read it; this file is its owner's only.
-    if (ServerProfile::isSet(p.chkRequirePassword))
+    if (playerPassword)
         lines << GameLayout::Set + QStringLiteral("g_password ") + quoted(p.txtServerPW);
     lines << QString();
     lines << S + QStringLiteral("sv_pure ") + flag(p.chkPAKCheat);

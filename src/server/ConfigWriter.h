@@ -39,6 +39,9 @@ public:
     static const QString SubFolderError;      // the box's text
     static const QString SubFolderErrorTitle; // "Error"
     static const QStringList StubLines;       // default.cfg and autoexec.cfg
+    // Why a player password was refused (EINVAL): it would not stay inside
+    // its quotes in the script.
+    static const QString PasswordRefused;
 
     // The boxes for a selected map left out of the rotation.
     static QString unsafeMapWarning(const QString& name);
