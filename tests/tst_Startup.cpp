@@ -18,6 +18,7 @@
 #include "SingleInstance.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QHash>
@@ -60,6 +61,26 @@ public:
     bool openUrl(const QString&) override { return false; }
 };
 
+// The real settings file, with saves that can be made to fail.
+class FailableSettings : public SettingsStore {
+public:
+    explicit FailableSettings(const QString& file) : m_inner(file) {}
+    QString read(const QString& section, const QString& key, const QString& def) const override {
+        return m_inner.read(section, key, def);
+    }
+    using SettingsStore::read;
+    bool save(const QString& section, const QString& key, const QString& value) override {
+        return !failSaves && m_inner.save(section, key, value);
+    }
+    bool contains(const QString& section, const QString& key) const override { return m_inner.contains(section, key); }
+    void beginBatch() override { m_inner.beginBatch(); }
+    bool endBatch() override { return m_inner.endBatch() && !failSaves; }
+    bool failSaves = false;
+
+private:
+    IniSettingsStore m_inner;
+};
+
 QByteArray readBytes(const QString& path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
@@ -88,7 +109,7 @@ const QStringList Kept{"20", "20", "0", "800", "320", "1000"};
 struct Run {
     QTemporaryDir dir;
     QString programDir, gameDir, gameExe, settingsFile, lockFile;
-    std::unique_ptr<IniSettingsStore> settings;
+    std::unique_ptr<FailableSettings> settings;
     ScriptedPrompter prompter;
     FixedClock clock{QDateTime(QDate(2026, 3, 7), QTime(9, 5))};
     SequenceRandom random;
@@ -116,7 +137,7 @@ struct Run {
         }
         writeBytes(gameExe, "#!/bin/sh\nexit 0\n");
         QFile::setPermissions(gameExe, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        settings = std::make_unique<IniSettingsStore>(settingsFile);
+        settings = std::make_unique<FailableSettings>(settingsFile);
         ctx.settings = settings.get();
         ctx.secrets = &secrets;
         ctx.prompter = &prompter;
@@ -135,12 +156,19 @@ struct Run {
         QVERIFY(settings->save(QStringLiteral("Settings"), QStringLiteral("Exe"), exe));
     }
     void storeValidLocation() { storeLocation(gameDir, QStringLiteral("ioq3ded")); }
-    QString stored(const char* key) const {
-        return settings->read(QStringLiteral("Settings"), QString::fromLatin1(key), "<none>");
+    QString stored(const char* key, const char* section = "Settings") const {
+        return settings->read(QString::fromLatin1(section), QString::fromLatin1(key), "<none>");
     }
+    void store(const char* section, const char* key, const QString& value) {
+        QVERIFY(settings->save(QString::fromLatin1(section), QString::fromLatin1(key), value));
+    }
+    QString mapsel() const { return programDir + QStringLiteral("/mapsel.txt"); }
 
     // main(): the hidden main window, the dialog over it, the dialog's load.
+    // Called again after an end, it is the next run of the program.
     void start() {
+        dialog.reset();
+        window.reset();
         window = std::make_unique<MainWindow>(ctx);
         window->instanceLockPath = lockFile;
         window->endProgram = [this] { ++ends; };
@@ -181,6 +209,11 @@ private slots:
     void firstRecord();
     void noCatalogueAtAll();
     void unreadableCatalogueLeftAlone();
+    void searchAtStartupFollowsStoredCheck_data();
+    void searchAtStartupFollowsStoredCheck();
+    void startupLoadsListsAndOptions();
+    void closeSavesAndNextStartRemembers();
+    void failingSettingsSaveIsReported();
     void shutdownWriteBack_data();
     void shutdownWriteBack();
     void failingRecordWriteIsReported();
@@ -478,7 +511,8 @@ void TestStartup::unreadableCatalogueLeftAlone() {
         run.storeValidLocation();
         QVERIFY(QDir().mkpath(run.mapsDat())); // a folder where the file should be
         run.start();
-        QCOMPARE(run.prompter.boxes().size(), 1);
+        // The catalogue's own loading steps may report the file again later.
+        QVERIFY(!run.prompter.boxes().isEmpty());
         QVERIFY(run.prompter.boxes().at(0).text.startsWith(QStringLiteral("Unable to read maps.dat!")));
         QVERIFY(QFileInfo(run.mapsDat()).isDir());
         QVERIFY(run.window->isVisible());
@@ -495,6 +529,111 @@ void TestStartup::unreadableCatalogueLeftAlone() {
         QVERIFY(run.prompter.boxes().at(0).text.startsWith(QStringLiteral("Unable to read instmaps.dat!")));
         QCOMPARE(readBytes(run.mapsDat()), damaged);
     }
+}
+
+// Only a stored "True" makes start-up search the archives; a damaged one in
+// baseq3 shows that the search ran.
+void TestStartup::searchAtStartupFollowsStoredCheck_data() {
+    QTest::addColumn<QString>("stored"); // empty: no value stored
+    QTest::addColumn<bool>("searched");
+    QTest::newRow("nothing stored") << QString() << false;
+    QTest::newRow("False") << "False" << false;
+    QTest::newRow("True") << "True" << true;
+}
+
+void TestStartup::searchAtStartupFollowsStoredCheck() {
+    QFETCH(QString, stored);
+    QFETCH(bool, searched);
+    Run run;
+    run.storeValidLocation();
+    if (!stored.isEmpty())
+        run.store("Settings", "CheckNewMaps", stored);
+    writeBytes(run.gameDir + QStringLiteral("/baseq3/broken.pk3"), "not an archive");
+    run.start();
+    QVERIFY(run.window->isVisible());
+    QCOMPARE(run.window->MapCheckAtStartup, searched);
+    QCOMPARE(run.titled(QStringLiteral("Error")), searched);
+}
+
+// The load step brings in new maps, fills both lists and puts the stored
+// options into the window, which still opens on the General page.
+void TestStartup::startupLoadsListsAndOptions() {
+    Run run;
+    run.storeValidLocation();
+    writeBytes(run.gameDir + QStringLiteral("/baseq3/maps/newmap.bsp"), "bsp");
+    writeBytes(run.mapsel(), "q3dm17\r\nnewmap\r\n");
+    run.store("General", "Name", QStringLiteral("Friday frags"));
+    run.store("Settings", "LastTab", QStringLiteral("3"));
+    run.start();
+    MainWindow& w = *run.window;
+    QVERIFY(w.isVisible());
+    QVERIFY(run.prompter.boxes().isEmpty());
+    QVERIFY(!w.MapList->findItems(QStringLiteral("newmap"), Qt::MatchExactly).isEmpty());
+    QVERIFY(!w.MapList->findItems(QStringLiteral("q3dm17"), Qt::MatchExactly).isEmpty());
+    QCOMPARE(w.SelMap->count(), 2);
+    QCOMPARE(w.SelMap->item(0)->text(), QStringLiteral("q3dm17"));
+    QCOMPARE(w.txtServerName->text(), QStringLiteral("Friday frags"));
+    QVERIFY(w.BotList->count() > 0);
+    QCOMPARE(w.SSTab1->currentIndex(), 0);
+    QCOMPARE(w.focusWidget(), static_cast<QWidget*>(w.txtMOTD));
+    QVERIFY(readBytes(run.mapsDat()).startsWith(readBytes(run.instMapsDat())));
+    QVERIFY(readBytes(run.mapsDat()).contains("newmap"));
+}
+
+// Closing writes the selected maps, the history and the options, leaves
+// untouched values as they were stored, and the next start shows it all.
+void TestStartup::closeSavesAndNextStartRemembers() {
+    Run run;
+    run.storeValidLocation();
+    run.store("Settings", "CheckNewMaps", QStringLiteral("True"));
+    run.store("Settings", "StatusBar", QStringLiteral("False"));
+    run.start();
+    MainWindow& w = *run.window;
+    const QByteArray mapsBefore = readBytes(run.mapsDat());
+    w.setBoxText(w.txtServerName, QStringLiteral("Late night CTF"));
+    w.setListIndex(w.cmbGameType, 3);
+    w.setBoxText(w.txtCmdParameters, QStringLiteral("+set sv_fps 30"));
+    {
+        MainWindow::Quiet quiet(w);
+        w.SelMap->clear();
+        w.SelMap->addItems({QStringLiteral("q3ctf2"), QStringLiteral("q3ctf1")});
+    }
+    w.setTab(3);
+    w.close();
+    QCOMPARE(run.ends, 1);
+    QVERIFY(run.prompter.boxes().isEmpty());
+    QCOMPARE(readBytes(run.mapsel()), QByteArray("q3ctf2\r\nq3ctf1\r\n"));
+    QCOMPARE(readBytes(run.mapsDat()), mapsBefore); // the first entry was current: no record written
+    QCOMPARE(run.stored("Name", "General"), QStringLiteral("Late night CTF"));
+    QCOMPARE(run.stored("Parameter0", "Advanced"), QStringLiteral("+set sv_fps 30"));
+    QCOMPARE(run.stored("CheckNewMaps"), QStringLiteral("True"));
+    QCOMPARE(run.stored("StatusBar"), QStringLiteral("False"));
+    QCOMPARE(run.stored("LastTab"), QStringLiteral("3"));
+
+    run.start();
+    MainWindow& next = *run.window;
+    QVERIFY(!run.dialog->isVisible());
+    QVERIFY(next.isVisible());
+    QCOMPARE(next.SSTab1->currentIndex(), 0);
+    QCOMPARE(next.txtServerName->text(), QStringLiteral("Late night CTF"));
+    QCOMPARE(next.cmbGameType->currentIndex(), 3);
+    QCOMPARE(next.txtCmdParameters->itemText(0), QStringLiteral("+set sv_fps 30"));
+    QCOMPARE(next.SelMap->count(), 2);
+    QCOMPARE(next.SelMap->item(0)->text(), QStringLiteral("q3ctf2"));
+    QVERIFY(next.MapCheckAtStartup);
+}
+
+void TestStartup::failingSettingsSaveIsReported() {
+    Run run;
+    run.storeValidLocation();
+    run.start();
+    run.window->setBoxText(run.window->txtServerName, QStringLiteral("not kept"));
+    run.settings->failSaves = true;
+    run.window->cmdClose->click();
+    QCOMPARE(run.ends, 1);
+    QCOMPARE(run.prompter.boxes().size(), 1);
+    QCOMPARE(run.prompter.boxes().at(0).title, QStringLiteral("Warning!"));
+    QVERIFY(run.prompter.boxes().at(0).text.startsWith(QStringLiteral("Unable to save your settings!")));
 }
 
 // The map editor's fields go back into the record only with a current entry

@@ -22,7 +22,7 @@ bool readable(const QString& path) {
 
 QString readError(const QString& path) {
     if (QFileInfo(path).isDir())
-        return QStringLiteral("%1 is a folder").arg(QDir::toNativeSeparators(path));
+        return QStringLiteral("This is a folder, not a file.");
     QFile f(path);
     if (f.open(QIODevice::ReadOnly))
         return QString();

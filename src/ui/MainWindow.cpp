@@ -891,11 +891,11 @@ QAction* findAction(const QObject* window, const char* name) {
 
 ServerProfile MainWindow::profile() const {
     ServerProfile p;
-    if (const QAction* a = findAction(this, "mnuViewStatusBar"))
-        p.statusWindowOpen = a->isChecked();
+    const QAction* status = findAction(this, "mnuViewStatusBar");
+    p.statusWindowOpen = status ? status->isChecked() : StatusWindowShown;
     p.lastTab = SSTab1->currentIndex();
-    if (const QAction* a = findAction(this, "mnuSettingsMapCheck"))
-        p.checkNewMaps = a->isChecked();
+    const QAction* mapCheck = findAction(this, "mnuSettingsMapCheck");
+    p.checkNewMaps = mapCheck ? mapCheck->isChecked() : MapCheckAtStartup;
 
     p.txtServerName = txtServerName->text();
     p.txtMOTD = txtMOTD->text();
@@ -1046,6 +1046,7 @@ void MainWindow::applyProfile(const ServerProfile& p) {
     setBoxText(txtCDROM, p.txtCDROM);
     setBoxText(txtCfg, p.txtCfg);
 
+    MapCheckAtStartup = p.checkNewMaps;
     if (QAction* a = findAction(this, "mnuSettingsMapCheck"))
         a->setChecked(p.checkNewMaps);
 }

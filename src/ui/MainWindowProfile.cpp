@@ -51,6 +51,7 @@ void MainWindow::LoadSettings() {
         const auto at = static_cast<size_t>(i);
         switch (field) {
         case ProfileField::StatusBar:
+            StatusWindowShown = p.statusWindowOpen;
             if (auto* item = findChild<QAction*>(QStringLiteral("mnuViewStatusBar")))
                 item->setChecked(p.statusWindowOpen);
             // CALL POINT (status window): p.statusWindowOpen ? RollOut() : Rollin();

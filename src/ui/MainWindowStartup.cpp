@@ -53,6 +53,7 @@ void MainWindow::connectHandlers(PathDialog* pathDialog) {
             frmPath->windowHandle()->setTransientParent(windowHandle());
     }
     connectRoster();
+    connectCatalogue();
     connectLaunch();
     onClick(cmdClose, [this] { cmdClose_Click(); });
     onClick(cmdSetPath, [this] { cmdSetPath_Click(); });
@@ -113,11 +114,11 @@ bool MainWindow::Form_Load() {
 
     MapCheckAtStartup = readFlag(m_ctx.settings->read(QStringLiteral("Settings"), QStringLiteral("CheckNewMaps"), false));
 
-    // CALL POINT (catalogue area): GetMapsFromBaseDir();
+    GetMapsFromBaseDir();
     LoadBotList();
-    // CALL POINT (catalogue area): LoadMaps();
+    LoadMaps();
     LoadControls();
-    // CALL POINT (profile area): LoadSettings();
+    LoadSettings();
 
     lblVersion->setText(AppInfo::VersionCaption);
     Countbots();
@@ -158,9 +159,18 @@ void MainWindow::Form_Unload() {
         }
     }
 
-    // CALL POINT (catalogue area): SaveMaps();
-    // CALL POINT (profile area): SaveParameterList();
-    // CALL POINT (profile area): SaveSettings();
+    // The selected maps report their own failure; the two stores only answer
+    // false, and the program is about to end, so say it once here.
+    SaveMaps();
+    const bool historySaved = SaveParameterList();
+    const bool settingsSaved = SaveSettings();
+    if (!historySaved || !settingsSaved) {
+        const QString br(TextRules::BoxBreak);
+        m_ctx.prompter->tell(QStringLiteral("Unable to save your settings!") + br + br +
+                                 QStringLiteral("Some of the options you changed in this session will be "
+                                                "missing at the next start."),
+                             WarningTitle, Prompter::Icon::Critical);
+    }
     endNow();
 }
 
