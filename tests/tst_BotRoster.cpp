@@ -1,8 +1,11 @@
+#include "Clock.h"
 #include "DesktopOpener.h"
 #include "MainWindow.h"
+#include "RandomSource.h"
 #include "ScriptedPrompter.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -50,6 +53,7 @@ private slots:
     void storedValueOutsideTheBox();
     void editList_data();
     void editList();
+    void scriptOfTheTickedBots();
 
 private:
     void writeRoster(const QByteArray& contents);
@@ -58,6 +62,8 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
     ScriptedPrompter m_prompter;
     FakeOpener m_opener;
+    FixedClock m_clock{QDateTime(QDate(2026, 3, 4), QTime(5, 6))};
+    SequenceRandom m_random;
     AppContext m_ctx;
     std::unique_ptr<MainWindow> m_w;
 };
@@ -69,6 +75,8 @@ void TestBotRoster::init() {
     m_ctx = AppContext();
     m_ctx.prompter = &m_prompter;
     m_ctx.opener = &m_opener;
+    m_ctx.clock = &m_clock;
+    m_ctx.random = &m_random;
     m_ctx.programDir = m_dir->path();
     m_w = std::make_unique<MainWindow>(m_ctx);
     m_w->LoadControls();
@@ -280,6 +288,30 @@ void TestBotRoster::editList() {
     QCOMPARE(box.title, QStringLiteral("Warning"));
     QCOMPARE(box.buttons, Prompter::Buttons::Ok);
     QCOMPARE(box.icon, Prompter::Icon::Information);
+}
+
+void TestBotRoster::scriptOfTheTickedBots() {
+    // What the page shows is what the hand-picked script adds: the ticked
+    // names in roster order, each with the team and skill of its position.
+    writeRoster("Anarki\r\nBones\r\nCrash\r\n");
+    m_w->LoadBotList();
+    clickEntry(2);
+    m_w->cmbBotTeam->setCurrentIndex(1);
+    m_w->cmbBotSkill->setCurrentIndex(4);
+    clickEntry(0);
+    m_w->cmbBotSkill->setCurrentIndex(2);
+    m_w->setItemChecked(m_w->BotList, 0, true);
+    m_w->setItemChecked(m_w->BotList, 2, true);
+    m_w->Q3Path = m_dir->filePath(QStringLiteral("game"));
+    QVERIFY(QDir().mkpath(m_w->Q3Path + QStringLiteral("/baseq3")));
+    m_w->MakeBotScript();
+    QFile script(m_w->Q3Path + QStringLiteral("/baseq3/srvbots.cfg"));
+    QVERIFY(script.open(QIODevice::ReadOnly));
+    QCOMPARE(script.readAll(), QByteArray("// Bot script created by Version 2.07\r\n\r\n"
+                                          "addbot Anarki  3 red\r\n"
+                                          "addbot Crash  5 blue\r\n\r\n"
+                                          "// end of file\r\n"));
+    QVERIFY(m_prompter.boxes().isEmpty());
 }
 
 QTEST_MAIN(TestBotRoster)

@@ -4,3 +4,4 @@ target_sources(brindlock_core PRIVATE
     server/BotScripts.cpp server/BotScripts.h
     server/ConfigWriter.cpp server/ConfigWriter.h
 )
+target_sources(brindlock_ui PRIVATE ui/MainWindowScripts.cpp)

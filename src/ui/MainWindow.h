@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AppContext.h"
+#include "ConfigWriter.h"
 #include "MapRecord.h"
 #include "ServerProfile.h"
 
@@ -359,6 +360,11 @@ public:
 
     // ---- scripts ----
     // The server configuration, rotation and bot scripts.
+    // srvbots.cfg from the roster's ticked bots; nothing with random sets.
+    void MakeBotScript();
+    // The configuration at cfgFileName with the rotation of SelMap; MapRec
+    // holds record CurMapRec again afterwards.
+    ConfigWriter::Result WriteConfig(const QString& cfgFileName, bool addCmdLine, const QString& txtCmdl);
 
     // ---- launch ----
     // Validation, the command line and the start of the server.

@@ -61,7 +61,7 @@ void MainWindow::Countbots() {
         if (BotList->item(i)->checkState() == Qt::Checked)
             ++ticked;
     }
-    // The status-window hint for no bots comes with the status window.
+    // CALL POINT (status window): ShowTip(BotRoster::NoBotsTip) when none is ticked.
     lblBotCount->setText(BotRoster::countText(ticked));
 }
 

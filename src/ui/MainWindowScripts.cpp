@@ -1,0 +1,27 @@
+// The script writers over the window's state: the profile as the controls
+// hold it, the Selected list in rotation order and the catalogue in the
+// program folder.
+#include "MainWindow.h"
+
+#include "BotScripts.h"
+#include "CatalogueFiles.h"
+#include "MapRecordFile.h"
+#include "ScriptContext.h"
+
+#include <QListWidget>
+
+void MainWindow::MakeBotScript() {
+    MapRecordFile records(CatalogueFiles::mapsDat(context().programDir));
+    ScriptContext scripts = scriptContext(records);
+    BotScripts(scripts).MakeBotScript(profile());
+}
+
+ConfigWriter::Result MainWindow::WriteConfig(const QString& cfgFileName, bool addCmdLine,
+                                             const QString& txtCmdl) {
+    MapRecordFile records(CatalogueFiles::mapsDat(context().programDir));
+    ScriptContext scripts = scriptContext(records);
+    QStringList selected;
+    for (int i = 0; i < SelMap->count(); ++i)
+        selected.append(SelMap->item(i)->text());
+    return ConfigWriter(scripts).WriteConfig(profile(), selected, CurMapRec, cfgFileName, addCmdLine, txtCmdl);
+}
