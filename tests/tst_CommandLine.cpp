@@ -131,7 +131,8 @@ void TestCommandLine::splitArguments_data() {
     QTest::newRow("quoted digit") << "+set g_needpass \"0\"" << QStringList{"+set", "g_needpass", "0"};
     QTest::newRow("empty pair is an empty argument") << "a \"\" b" << QStringList{"a", "", "b"};
     QTest::newRow("empty pair at the end") << "a \"\"" << QStringList{"a", ""};
-    QTest::newRow("quotes inside a word join") << "ab\"c d\"e f" << QStringList{"abc de", "f"};
+    QTest::newRow("a quote ends the word before it") << "ab\"c d\"e f" << QStringList{"ab", "c d", "e", "f"};
+    QTest::newRow("pairs side by side") << "\"\"\"x\"" << QStringList{"", "x"};
     QTest::newRow("open quote runs to the end") << "a \"b c  " << QStringList{"a", "b c  "};
     QTest::newRow("backslashes kept")
         << "+set fs_cdpath D:\\Quake3\\ x" << QStringList{"+set", "fs_cdpath", "D:\\Quake3\\", "x"};

@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 #include "ConfigWriter.h"
 #include "LaunchFixture.h"
+#include "MapRecordFile.h"
 #include "ParameterHistory.h"
 #include "PosixProcessLauncher.h"
 #include "ServerStart.h"
@@ -9,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -55,6 +57,10 @@ private slots:
     void errorBoxForMissingGameFolder();
     void errorBoxForExecutableThatCannotStart();
     void startStateMinimizes();
+    void startStateCloseClosesTheWindow();
+    void shownMapWrittenBackBeforeTheQuestion();
+    void handPickedBotScriptWrittenBeforeValidation();
+    void passwordOffTheCommandLineAndItsComment();
 };
 
 void TestLaunchButton::firstLaunchAsksNoDuplicateQuestion() {
@@ -106,6 +112,14 @@ void TestLaunchButton::duplicateQuestionNoStartsNothingButPushesHistory() {
     QCOMPARE(f.prompter.boxes().size(), 1);
     QCOMPARE(launcher.starts.size(), 1);
     QCOMPARE(w.ServerTaskID, 4243);
+
+    // Once that server has gone, the next launch asks nothing.
+    launcher.alive = false;
+    f.prompter.clear();
+    w.cmdStart_Click();
+    QCOMPARE(shownBoxes(f.prompter), QStringList{});
+    QCOMPARE(launcher.starts.size(), 2);
+    QCOMPARE(w.ServerTaskID, 4244);
 }
 
 void TestLaunchButton::validationStopStartsNothing() {
@@ -198,6 +212,124 @@ void TestLaunchButton::startStateMinimizes() {
     w.cmdStart_Click();
     QCOMPARE(launcher.starts.size(), 1);
     QVERIFY(w.isMinimized());
+}
+
+void TestLaunchButton::startStateCloseClosesTheWindow() {
+    RecordingLauncher launcher;
+    LaunchFixture f(launcher);
+    MainWindow& w = *f.window;
+    w.Q3Path = makeGameFolder(f.dir);
+    w.Q3Exe = "quake3.exe";
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.setCheck(w.chkStartState, 1);
+    w.setOption(w.optClose, true);
+    w.cmdStart_Click();
+    QCOMPARE(launcher.starts.size(), 1);
+    QVERIFY(!w.isVisible());
+    QVERIFY(!w.isMinimized());
+}
+
+void TestLaunchButton::shownMapWrittenBackBeforeTheQuestion() {
+    RecordingLauncher launcher;
+    launcher.alive = true;
+    LaunchFixture f(launcher);
+    MainWindow& w = *f.window;
+    w.Q3Path = makeGameFolder(f.dir);
+    w.Q3Exe = "quake3.exe";
+    const QString mapsDat = f.ctx.programDir + "/maps.dat";
+    {
+        MapRecordFile maps(mapsDat);
+        MapRecord r;
+        r.set(MapRecord::Name, "Old Name");
+        r.set(MapRecord::File, "q3dm1");
+        QVERIFY(maps.write(1, r));
+        QVERIFY(maps.write(2, r));
+    }
+    const auto record = [&](int n) {
+        MapRecord r;
+        MapRecordFile maps(mapsDat);
+        return maps.read(n, r) ? QString::fromLatin1(r.toBytes()) : QString();
+    };
+    const QString untouched = record(1);
+    w.setBoxText(w.lblMap, "Arena of Death and Doom Forever+");
+    w.lblMapFilename->setText(" q3dm7 ");
+    w.setBoxText(w.txtMapFragLimit, "25");
+    w.setBoxText(w.txtMapTimeLimit, "15");
+    w.setBoxText(w.txtMapCapturelimit, "8");
+    w.setBoxText(w.txtMapGravity, "600");
+    w.setBoxText(w.txtMapSpeed, "400");
+    w.setBoxText(w.txtMapKnockback, "1200");
+    w.ServerTaskID = 77;
+
+    // No record is shown, or its name is blank: nothing is written.
+    for (const auto& [rec, name] : {std::pair{0, "Arena"}, std::pair{-1, "Arena"}, std::pair{2, "   "}}) {
+        w.CurMapRec = rec;
+        w.setBoxText(w.lblMap, name);
+        f.prompter.queue(A::No);
+        w.cmdStart_Click();
+        QCOMPARE(record(1), untouched);
+        QCOMPARE(record(2), untouched);
+    }
+
+    w.CurMapRec = 2;
+    w.setBoxText(w.lblMap, "Arena of Death and Doom Forever+");
+    f.prompter.clear();
+    f.prompter.queue(A::No);
+    w.cmdStart_Click();
+    QCOMPARE(f.prompter.boxes().size(), 1); // the duplicate question, answered No
+    // Each field fitted to its width: the name cut to 30, the file name trimmed.
+    QCOMPARE(record(2),
+             "Arena of Death and Doom Foreve" + QString("q3dm7").leftJustified(20) + "25 15 8  600 400 1200");
+    QCOMPARE(record(1), untouched);
+    QVERIFY(launcher.starts.isEmpty());
+}
+
+void TestLaunchButton::handPickedBotScriptWrittenBeforeValidation() {
+    RecordingLauncher launcher;
+    LaunchFixture f(launcher);
+    MainWindow& w = *f.window;
+    w.Q3Path = makeGameFolder(f.dir);
+    w.Q3Exe = "quake3.exe";
+    const QString script = w.Q3Path + "/baseq3/srvbots.cfg";
+    w.setListIndex(w.cmbBotType, 2); // automatic: no hand-picked script
+    w.setBoxText(w.txtMinBots, "3");
+    w.cmdStart_Click();
+    QVERIFY(!QFileInfo::exists(script));
+
+    w.setListIndex(w.cmbBotType, 1);
+    w.setCheck(w.chkAutoSelectBots, 0);
+    w.setBoxText(w.txtServerName, ""); // the validation stops after the script
+    f.prompter.clear();
+    w.cmdStart_Click();
+    QCOMPARE(shownBoxes(f.prompter), QStringList{warningBox("Server name is required")});
+    QVERIFY(QFileInfo::exists(script));
+    QCOMPARE(launcher.starts.size(), 1);
+}
+
+void TestLaunchButton::passwordOffTheCommandLineAndItsComment() {
+    RecordingLauncher launcher;
+    LaunchFixture f(launcher);
+    MainWindow& w = *f.window;
+    w.Q3Path = makeGameFolder(f.dir);
+    w.Q3Exe = "quake3.exe";
+    w.setCheck(w.chkRequirePassword, 1);
+    w.setBoxText(w.txtServerPW, "Zq8 player");
+    w.setBoxText(w.txtConsolePW, "Rc0nZq8");
+    w.cmdStart_Click();
+    QCOMPARE(launcher.starts.size(), 1);
+    const QStringList args = launcher.starts[0].arguments;
+    QVERIFY(!args.join(' ').contains("Zq8"));
+    QVERIFY(args.join(' ').contains("+set g_needpass 1"));
+
+    QFile cfg(w.Q3Path + "/baseq3/brndlock.cfg");
+    QVERIFY(cfg.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromLatin1(cfg.readAll()).split("\r\n");
+    const QStringList comment = lines.filter("// Command Line:");
+    QCOMPARE(comment.size(), 1);
+    QCOMPARE(comment[0],
+             "// Command Line:  \"quake3.exe" + CommandLine::parameterText(w.profile(), f.clock.now()) + '"');
+    QVERIFY(!comment[0].contains("Zq8"));
 }
 
 QTEST_MAIN(TestLaunchButton)

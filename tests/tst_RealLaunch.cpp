@@ -166,25 +166,29 @@ void TestRealLaunch::serverComesUpAsConfigured() {
     w.setBoxText(w.txtConsolePW, ConsolePassword);
     w.setBoxText(w.txtNetIP, "127.0.0.1");
     w.setBoxText(w.txtNetPort, QString::number(port));
-    w.setBoxText(w.txtCmdParameters, QStringLiteral("+set com_basegame baseoa +set fs_game baseq3 "
-                                                    "+set fs_basepath \"%1\" +set fs_homepath \"%1/home\"")
-                                         .arg(game));
+    // IPv4 on loopback only. The probe value shows that the game reads the
+    // arguments as it would read the parameter text itself.
+    w.setBoxText(w.txtCmdParameters,
+                 QStringLiteral("+set com_basegame baseoa +set fs_game baseq3 +set net_enabled 1 "
+                                "+set fs_basepath \"%1\" +set fs_homepath \"%1/home\" "
+                                "+sets launch_probe ab\"c  d\"e")
+                     .arg(game));
     w.setBoxText(w.txtCfg, "launchtest.cfg");
 
     QVERIFY(!w.ServerRunning());
     w.cmdStart_Click();
-    QCOMPARE(f.prompter.boxes().size(), 0);
     const long long pid = w.ServerTaskID;
-    QVERIFY(pid > 0);
-    // Whatever happens below, the server this test started is ended.
+    // Whatever fails below, the server this test started is ended.
     struct Ender {
         PosixProcessLauncher& launcher;
         long long pid;
         ~Ender() {
-            if (launcher.activate(pid))
+            if (pid > 0 && launcher.activate(pid))
                 ::kill(static_cast<pid_t>(pid), SIGKILL);
         }
     } ender{launcher, pid};
+    QCOMPARE(f.prompter.boxes().size(), 0);
+    QVERIFY(pid > 0);
 
     QHash<QString, QString> info;
     QElapsedTimer waited;
@@ -204,6 +208,7 @@ void TestRealLaunch::serverComesUpAsConfigured() {
     QCOMPARE(status.value("g_gametype"), "3");
     // The game module sets g_needpass from the password it was given.
     QCOMPARE(status.value("g_needpass"), "1");
+    QCOMPARE(status.value("launch_probe"), "ab c  d e");
     const QByteArray rcon = ask(port, "rcon \"" + ConsolePassword.toLatin1() + "\" g_password", 2000);
     QVERIFY2(rcon.contains(PlayerPassword.toLatin1()), rcon.constData());
 

@@ -67,26 +67,30 @@ QString triedCommandLine(const QString& q3Exe, const QString& parameterText) {
 
 QStringList splitArguments(const QString& text) {
     QStringList args;
-    QString current;
-    bool inArgument = false; // a quote pair alone makes an (empty) argument
-    bool inQuotes = false;
-    for (const QChar c : text) {
-        if (c == u'"') {
-            inQuotes = !inQuotes;
-            inArgument = true;
-        } else if (!inQuotes && (c == u' ' || c == u'\t')) {
-            if (inArgument) {
-                args.append(current);
-                current.clear();
-                inArgument = false;
-            }
-        } else {
-            current.append(c);
-            inArgument = true;
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    const auto isBlank = [&](qsizetype at) { return text.at(at) == u' ' || text.at(at) == u'\t'; };
+    while (i < n) {
+        if (isBlank(i)) {
+            ++i;
+            continue;
         }
+        QString arg;
+        if (text.at(i) == u'"') {
+            // A quoted argument runs to the next quote (or the end) and
+            // keeps its blanks; an empty pair is an empty argument.
+            for (++i; i < n && text.at(i) != u'"'; ++i)
+                arg.append(text.at(i));
+            if (i < n)
+                ++i;
+        } else {
+            // A plain argument ends at a blank or where a quote begins,
+            // as in the game's own reading: ab"c d"e is ab, c d and e.
+            for (; i < n && !isBlank(i) && text.at(i) != u'"'; ++i)
+                arg.append(text.at(i));
+        }
+        args.append(arg);
     }
-    if (inArgument)
-        args.append(current);
     return args;
 }
 

@@ -19,8 +19,10 @@ QString parameterText(const ServerProfile& profile, const QDateTime& launchTime)
 QString triedCommandLine(const QString& q3Exe, const QString& parameterText);
 
 // Splits a parameter text into arguments the way the game reads its command
-// line: blanks and tabs separate, double quotes group and are removed, and an
-// empty pair of quotes is an empty argument.
+// line: blanks and tabs separate, double quotes group and are removed, an
+// empty pair of quotes is an empty argument, and a quote also ends the
+// argument before it. The game joins its arguments again and quotes those
+// that hold a blank, so each arrives as one value.
 QStringList splitArguments(const QString& text);
 
 } // namespace CommandLine

@@ -212,7 +212,7 @@ void MainWindow::cmdStart_Click() {
     try {
         if (checkValue(chkStartState) == 1) {
             if (optClose->isChecked())
-                runClick(cmdClose); // as by the Close button: saves and ends the program
+                cmdClose_Click(); // as by the Close button: saves and ends the program
             else
                 showMinimized();
         }
