@@ -78,14 +78,17 @@ void TestStartupFiles::marker() {
 void TestStartupFiles::runnable() {
     QTemporaryDir dir;
     const QString exe = dir.filePath(QStringLiteral("quake3.exe"));
+    const QString copiedExe = dir.filePath(QStringLiteral("copied.exe"));
     const QString script = dir.filePath(QStringLiteral("ioq3ded"));
     const QString text = dir.filePath(QStringLiteral("readme.txt"));
-    touch(exe);
-    touch(script);
-    touch(text);
-    QVERIFY(QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    QVERIFY(GameLocation::isRunnable(exe));    // no execute bit needed for .exe
-    QVERIFY(GameLocation::isRunnable(script)); // execute bit
+    for (const QString& f : {exe, copiedExe, script, text})
+        touch(f);
+    for (const QString& f : {exe, script})
+        QVERIFY(QFile::setPermissions(f, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QVERIFY(GameLocation::isRunnable(exe));
+    QVERIFY(GameLocation::isRunnable(script));
+    // The launch starts the file itself: its name does not make it a program.
+    QVERIFY(!GameLocation::isRunnable(copiedExe));
     QVERIFY(!GameLocation::isRunnable(text));
     QVERIFY(!GameLocation::isRunnable(dir.path()));
     QCOMPARE(GameLocation::folderOf(script), dir.path());

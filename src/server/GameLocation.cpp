@@ -32,12 +32,10 @@ bool hasMarker(const QString& folder) {
 }
 
 bool isRunnable(const QString& path) {
+    // The launch starts the file itself, so it must be allowed to run,
+    // whatever its name.
     const QFileInfo info(path);
-    if (!info.isFile())
-        return false;
-    if (info.fileName().endsWith(QStringLiteral(".exe"), Qt::CaseInsensitive))
-        return true;
-    return info.isExecutable();
+    return info.isFile() && info.isExecutable();
 }
 
 QString folderOf(const QString& fullPath) {

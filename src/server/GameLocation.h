@@ -19,8 +19,7 @@ bool FileExists(const QString& sPath);
 bool hasMarker(const QString& folder);
 
 // Whether a file chosen as the game's executable can serve as one: a file
-// named *.exe (run through a compatibility layer, so no execute permission is
-// needed), or any file with execute permission.
+// that the user may run.
 bool isRunnable(const QString& path);
 
 // The folder of a full path, without a trailing separator, and its last part.

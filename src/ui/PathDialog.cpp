@@ -32,8 +32,8 @@ const QString ExeFilter = QStringLiteral("Executables (*.exe)");
 const QString LinuxFilter = QStringLiteral("Linux executables (*)");
 
 // Under the Linux filter the dialog lists folders and files that may be run,
-// whatever their name; under the .exe filter every *.exe, since one run
-// through a compatibility layer needs no execute permission.
+// whatever their name; the .exe filter lists every *.exe, and one that may
+// not be run is refused once chosen.
 class ExecutableFilter : public QSortFilterProxyModel {
 public:
     using QSortFilterProxyModel::QSortFilterProxyModel;
