@@ -61,6 +61,7 @@ private slots:
     void shownMapWrittenBackBeforeTheQuestion();
     void handPickedBotScriptWrittenBeforeValidation();
     void passwordOffTheCommandLineAndItsComment();
+    void historyThatCannotBeStoredStartsNothing();
 };
 
 void TestLaunchButton::firstLaunchAsksNoDuplicateQuestion() {
@@ -129,11 +130,19 @@ void TestLaunchButton::validationStopStartsNothing() {
     w.Q3Path = makeGameFolder(f.dir);
     w.Q3Exe = "quake3.exe";
     w.setBoxText(w.txtServerName, "");
+    w.setBoxText(w.txtMOTD, "first try");
     w.cmdStart_Click();
     QCOMPARE(shownBoxes(f.prompter), QStringList{warningBox("Server name is required")});
     QVERIFY(launcher.starts.isEmpty());
     QVERIFY(!QFileInfo::exists(w.Q3Path + "/baseq3/brndlock.cfg"));
     QCOMPARE(w.ServerTaskID, 0);
+    // Nothing is stored after a stop; everything is after a pass.
+    QCOMPARE(f.settings.read("General", "Motd", "unset"), "unset");
+    w.setBoxText(w.txtServerName, "Named");
+    w.cmdStart_Click();
+    QCOMPARE(launcher.starts.size(), 1);
+    QCOMPARE(f.settings.read("General", "Motd", "unset"), "first try");
+    QCOMPARE(f.settings.read("General", "Name", "unset"), "Named");
 }
 
 void TestLaunchButton::memoryQuestionTakesTheUserToTheBox() {
@@ -330,6 +339,23 @@ void TestLaunchButton::passwordOffTheCommandLineAndItsComment() {
     QCOMPARE(comment[0],
              "// Command Line:  \"quake3.exe" + CommandLine::parameterText(w.profile(), f.clock.now()) + '"');
     QVERIFY(!comment[0].contains("Zq8"));
+}
+
+void TestLaunchButton::historyThatCannotBeStoredStartsNothing() {
+    RecordingLauncher launcher;
+    LaunchFixture f(launcher);
+    MainWindow& w = *f.window;
+    w.Q3Path = makeGameFolder(f.dir);
+    w.Q3Exe = "quake3.exe";
+    // The settings file's place is taken by a folder: no save can succeed.
+    QFile::remove(f.settings.filePath());
+    QVERIFY(QDir().mkpath(f.settings.filePath() + "/x"));
+    w.setBoxText(w.txtCmdParameters, "+set sv_fps 30");
+    w.cmdStart_Click();
+    QCOMPARE(shownBoxes(f.prompter), QStringList{warningBox("Error saving the parameter history\r\rError:  " +
+                                                            QString::number(EIO))});
+    QVERIFY(launcher.starts.isEmpty());
+    QVERIFY(!QFileInfo::exists(w.Q3Path + "/baseq3/brndlock.cfg"));
 }
 
 QTEST_MAIN(TestLaunchButton)
