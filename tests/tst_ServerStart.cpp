@@ -43,6 +43,8 @@ private slots:
     void writerFailureShowsTheErrorLineAlone();
     void startsInTheGameFolderWithSplitArguments();
     void activateKnowsOnlyItsOwnLiveProcess();
+    void reusedProcessIdIsNotTheServer_data();
+    void reusedProcessIdIsNotTheServer();
 
 private:
     QTemporaryDir m_dir;
@@ -183,6 +185,28 @@ void TestServerStart::activateKnowsOnlyItsOwnLiveProcess() {
     const ProcessLauncher::Result s = launcher.start("/bin/sleep", QStringList{"0.2"}, m_dir.path());
     QVERIFY(s.started);
     QTRY_VERIFY_WITH_TIMEOUT(!launcher.activate(s.taskId), 10000);
+}
+
+void TestServerStart::reusedProcessIdIsNotTheServer_data() {
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<bool>("same");
+    // The remembered start time is 4711 (field 22).
+    const QByteArray tail = " 1 1 1 0 -1 4194560 100 0 0 0 5 3 0 0 20 0 1 0 4711 1000 50";
+    QTest::newRow("running, same start") << "1234 (ioq3ded) S" + tail << true;
+    QTest::newRow("running now, same start") << "1234 (ioq3ded) R" + tail << true;
+    QTest::newRow("id given to a later process")
+        << "1234 (ioq3ded) S" + QByteArray(tail).replace("4711", "9999") << false;
+    QTest::newRow("ended, not yet reaped") << "1234 (ioq3ded) Z" + tail << false;
+    QTest::newRow("dead") << "1234 (ioq3ded) X" + tail << false;
+    QTest::newRow("name with blanks and parentheses") << "1234 (a) S 1 (b) S" + tail << true;
+    QTest::newRow("no such process") << QByteArray() << false;
+    QTest::newRow("cut short") << QByteArray("1234 (ioq3ded) S 1 1") << false;
+}
+
+void TestServerStart::reusedProcessIdIsNotTheServer() {
+    QFETCH(QByteArray, line);
+    QFETCH(bool, same);
+    QCOMPARE(PosixProcessLauncher::sameLiveProcess(line, 4711), same);
 }
 
 QTEST_GUILESS_MAIN(TestServerStart)

@@ -57,7 +57,7 @@ ProcessLauncher::Result PosixProcessLauncher::start(const QString& program, cons
     }
     ProcessStamp stamp{pid, 0};
     char state = 0;
-    if (!readStat(pid, state, stamp.startTime)) {
+    if (!parseStat(statLine(pid), state, stamp.startTime)) {
         // Gone already: it started, but there is nothing left to recognise.
         stamp.startTime = 0;
     }
@@ -74,22 +74,25 @@ bool PosixProcessLauncher::activate(long long taskId) {
     const auto it = m_started.constFind(taskId);
     if (it == m_started.constEnd() || it->startTime == 0)
         return false;
+    return sameLiveProcess(statLine(it->pid), it->startTime);
+}
+
+bool PosixProcessLauncher::sameLiveProcess(const QByteArray& line, unsigned long long startTime) {
     char state = 0;
-    unsigned long long startTime = 0;
-    if (!readStat(it->pid, state, startTime))
+    unsigned long long started = 0;
+    if (!parseStat(line, state, started))
         return false;
     // Z: ended but not yet reaped; X: dead. A different start time: the id
     // now belongs to another process.
-    if (state == 'Z' || state == 'X' || startTime != it->startTime)
-        return false;
-    return true;
+    return state != 'Z' && state != 'X' && started == startTime;
 }
 
-bool PosixProcessLauncher::readStat(long long pid, char& state, unsigned long long& startTime) {
+QByteArray PosixProcessLauncher::statLine(long long pid) {
     QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray line = f.readAll();
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool PosixProcessLauncher::parseStat(const QByteArray& line, char& state, unsigned long long& startTime) {
     // The command name in parentheses may hold blanks and parentheses; the
     // fields after the last ')' are plain numbers and letters.
     const qsizetype close = line.lastIndexOf(')');

@@ -17,14 +17,20 @@ public:
     Result start(const QString& program, const QStringList& arguments, const QString& workingFolder) override;
     bool activate(long long taskId) override;
 
+    // Whether a line of /proc/<pid>/stat shows a live process (not ended,
+    // not a zombie) that was started at startTime: the process remembered,
+    // not another that has been given its id since.
+    static bool sameLiveProcess(const QByteArray& statLine, unsigned long long startTime);
+
 private:
     struct ProcessStamp {
         long long pid = 0;
         unsigned long long startTime = 0;
     };
-    // State and start time of a process from /proc/<pid>/stat; false when
-    // there is no such process.
-    static bool readStat(long long pid, char& state, unsigned long long& startTime);
+    // State and start time from a line of /proc/<pid>/stat; false when the
+    // line cannot be read as one.
+    static bool parseStat(const QByteArray& line, char& state, unsigned long long& startTime);
+    static QByteArray statLine(long long pid); // empty when there is no such process
 
     QHash<long long, ProcessStamp> m_started;
 };
