@@ -23,5 +23,6 @@ ConfigWriter::Result MainWindow::WriteConfig(const QString& cfgFileName, bool ad
     QStringList selected;
     for (int i = 0; i < SelMap->count(); ++i)
         selected.append(SelMap->item(i)->text());
-    return ConfigWriter(scripts).WriteConfig(profile(), selected, CurMapRec, cfgFileName, addCmdLine, txtCmdl);
+    return ConfigWriter(scripts).WriteConfig(profile(), selected, CurMapRec, cfgFileName, addCmdLine,
+                                             txtCmdl);
 }
