@@ -82,6 +82,7 @@ private slots:
     void userActionsRunHandlers();
     void profileRoundTrip();
     void smallWindows();
+    void captionsAreWhole();
     void screenshots();
 };
 
@@ -561,6 +562,50 @@ void TestMainWindowLayout::smallWindows() {
         QVERIFY(qobject_cast<QLabel*>(w));
 }
 
+namespace {
+// The controls of a window whose caption does not fit their place.
+QStringList clippedCaptions(const QWidget& window) {
+    QStringList clipped;
+    for (const QWidget* w : window.findChildren<QWidget*>()) {
+        if (w->isHidden() || w->objectName().isEmpty() || w->window() != &window)
+            continue;
+        bool fits = true;
+        if (const auto* l = qobject_cast<const QLabel*>(w)) {
+            if (l->text().isEmpty() || !l->pixmap().isNull() || l->hasScaledContents())
+                continue;
+            fits = l->wordWrap() ? l->heightForWidth(l->width()) <= l->height()
+                                 : l->sizeHint().width() <= l->width() + 1;
+        } else if (const auto* b = qobject_cast<const QPushButton*>(w)) {
+            // A push button's size hint has a minimum width; the text is what must fit.
+            QString text = b->text();
+            text.remove(u'&');
+            fits = b->fontMetrics().horizontalAdvance(text) + 6 <= b->width();
+        } else if (qobject_cast<const QAbstractButton*>(w)) {
+            fits = w->sizeHint().width() <= w->width() + 1;
+        }
+        if (!fits)
+            clipped.append(w->objectName());
+    }
+    return clipped;
+}
+} // namespace
+
+void TestMainWindowLayout::captionsAreWhole() {
+    Fixture f;
+    MainWindow& w = *f.window;
+    w.lblVersion->setText(QStringLiteral("Version 2.07"));
+    w.Label23->setText(QStringLiteral("brindlock@users.sourceforge.net"));
+    w.Label20->setText(QStringLiteral("https://brindlock.sourceforge.io"));
+    QVERIFY2(clippedCaptions(w).isEmpty(), qPrintable(clippedCaptions(w).join(u' ')));
+    QWidget owner;
+    MapDialog map(&owner);
+    QVERIFY2(clippedCaptions(map).isEmpty(), qPrintable(clippedCaptions(map).join(u' ')));
+    MapSearchWindow search(&owner);
+    QVERIFY2(clippedCaptions(search).isEmpty(), qPrintable(clippedCaptions(search).join(u' ')));
+    SecretWindow secret(&owner);
+    QVERIFY2(clippedCaptions(secret).isEmpty(), qPrintable(clippedCaptions(secret).join(u' ')));
+}
+
 // With BRINDLOCK_SCREENS set to a folder, saves a picture of each page there.
 void TestMainWindowLayout::screenshots() {
     const QString folder = qEnvironmentVariable("BRINDLOCK_SCREENS");
@@ -572,6 +617,17 @@ void TestMainWindowLayout::screenshots() {
     w.Q3Path = f.gameFolder();
     w.LoadControls();
     w.applyProfile(ServerProfile());
+    // A few roster entries and maps, to see that the lists read well.
+    for (const char* bot : {"Anarki", "Bitterman", "Daemia", "Hunter", "Sarge"}) {
+        auto* item = new QListWidgetItem(QString::fromLatin1(bot), w.BotList);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(bot[0] == 'D' ? Qt::Checked : Qt::Unchecked);
+    }
+    w.lblBotCount->setText(QStringLiteral("1 of 5 bots selected"));
+    for (const char* map : {"Arena Gate", "Hero's Keep", "The Longest Yard", "Temple of Retribution"})
+        w.addAvailableMap(QString::fromLatin1(map));
+    w.SelMap->addItems({QStringLiteral("The Longest Yard"), QStringLiteral("Arena Gate")});
+    w.lblMap->setText(QStringLiteral("The Longest Yard"));
     // What the start-up puts into the About page.
     w.lblVersion->setText(QStringLiteral("Version 2.07"));
     w.lblScrolling->setText(QStringLiteral("Brindlock prepares and starts a Quake III Arena server.\n\nThanks to "
@@ -590,6 +646,26 @@ void TestMainWindowLayout::screenshots() {
             w.Picture3->setEnabled(true);
         QCoreApplication::processEvents();
         QVERIFY(w.grab().save(QStringLiteral("%1/mainwindow-page%2.png").arg(folder).arg(page)));
+    }
+    // The other bot panel, as the automatic bot type brings it forward.
+    w.setTab(1);
+    w.Frame16->setEnabled(true);
+    w.picAutoBots->raise();
+    QCoreApplication::processEvents();
+    QVERIFY(w.grab().save(QStringLiteral("%1/mainwindow-page1-auto.png").arg(folder)));
+
+    MapDialog map(&w);
+    MapSearchWindow search(&w);
+    search.lblHeader->setText(QStringLiteral("Searching PK3 files for new maps"));
+    search.lblStatus->setText(QStringLiteral("pak1.pk3"));
+    SecretWindow secret(&w);
+    const std::pair<QWidget*, const char*> small[] = {
+        {&map, "frmMap"}, {&search, "frmMapSearch"}, {&secret, "frmSecret"}};
+    for (const auto& [window, name] : small) {
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(window->grab().save(QStringLiteral("%1/%2.png").arg(folder, QLatin1String(name))));
+        window->hide();
     }
 }
 

@@ -50,6 +50,7 @@ private slots:
     void saveStopsAtFirstFailingWrite();
     void saveToUnwritableFileFails();
     void rosterBeyondTheTables();
+    void rosterKeysFollowPositions();
     void passwordsWithoutKeyring();
 };
 
@@ -586,6 +587,41 @@ void TestProfileStore::rosterBeyondTheTables() {
     QVERIFY(prompter.boxes().isEmpty());
     QCOMPARE(loaded.botSelected, p.botSelected);
     QCOMPARE(loaded.teamOf(100), 0);
+}
+
+// The roster keys belong to positions, not names: a shorter roster leaves
+// the keys past its end alone, and a longer one reads them again.
+void TestProfileStore::rosterKeysFollowPositions() {
+    MemorySettingsStore settings;
+    MemorySecretStore secrets;
+    ScriptedPrompter prompter;
+    ProfileStore store(settings, secrets, prompter);
+    ServerProfile three;
+    three.botNames = {"Sarge", "Doom", "Major"};
+    three.botSelected = {false, true, true};
+    three.botTeam[2] = 1;
+    three.botSkill[2] = 4;
+    QVERIFY(store.save(three));
+
+    // Reordered and shorter: position 0 is now Major and gets Sarge's marks.
+    ServerProfile two;
+    two.botNames = {"Major", "Doom"};
+    store.load(two);
+    QCOMPARE(two.botSelected, (QList<bool>{false, true}));
+    two.botTeam[0] = 1;
+    QVERIFY(store.save(two));
+    QCOMPARE(settings.read("Bots", "Selected2", ""), QStringLiteral("True"));
+    QCOMPARE(settings.read("Bots", "Team 2", ""), QStringLiteral("1"));
+    QCOMPARE(settings.read("Bots", "Strength 2", ""), QStringLiteral("4"));
+
+    ServerProfile again;
+    again.botNames = {"Major", "Doom", "Sarge"};
+    store.load(again);
+    QCOMPARE(again.botSelected, (QList<bool>{false, true, true}));
+    QCOMPARE(again.botTeam[0], 1);
+    QCOMPARE(again.botTeam[2], 1);
+    QCOMPARE(again.botSkill[2], 4);
+    QVERIFY(prompter.boxes().isEmpty());
 }
 
 void TestProfileStore::passwordsWithoutKeyring() {

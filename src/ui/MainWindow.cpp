@@ -350,12 +350,12 @@ void MainWindow::buildMapsPage(QWidget* page) {
     txtMapFragLimit = makeBox(Picture3, "txtMapFragLimit", 6, limitsTop + 52, 44, 3);
     Label47 = makeLabel(Picture3, "Label47", QStringLiteral("Capture Limit"), 6, limitsTop + 76, 78, 14);
     txtMapCapturelimit = makeBox(Picture3, "txtMapCapturelimit", 6, limitsTop + 90, 44, 3);
-    Label41 = makeLabel(Picture3, "Label41", QStringLiteral("Gravity"), 84, limitsTop, 62, 14);
-    txtMapGravity = makeBox(Picture3, "txtMapGravity", 84, limitsTop + 14, 50, 4);
-    Label43 = makeLabel(Picture3, "Label43", QStringLiteral("Speed"), 84, limitsTop + 38, 62, 14);
-    txtMapSpeed = makeBox(Picture3, "txtMapSpeed", 84, limitsTop + 52, 50, 4);
-    Label44 = makeLabel(Picture3, "Label44", QStringLiteral("KnockBack"), 84, limitsTop + 76, 62, 14);
-    txtMapKnockback = makeBox(Picture3, "txtMapKnockback", 84, limitsTop + 90, 50, 4);
+    Label41 = makeLabel(Picture3, "Label41", QStringLiteral("Gravity"), 88, limitsTop, 60, 14);
+    txtMapGravity = makeBox(Picture3, "txtMapGravity", 88, limitsTop + 14, 50, 4);
+    Label43 = makeLabel(Picture3, "Label43", QStringLiteral("Speed"), 88, limitsTop + 38, 60, 14);
+    txtMapSpeed = makeBox(Picture3, "txtMapSpeed", 88, limitsTop + 52, 50, 4);
+    Label44 = makeLabel(Picture3, "Label44", QStringLiteral("KnockBack"), 88, limitsTop + 76, 60, 14);
+    txtMapKnockback = makeBox(Picture3, "txtMapKnockback", 88, limitsTop + 90, 50, 4);
     cmdDefault = makeButton(Picture3, "cmdDefault", QStringLiteral("Use Settings as Default"), 4, 220, 142);
 
     lblMapFilename = makeLabel(page, "lblMapFilename", QString(), 160, 250, 150);
@@ -433,19 +433,19 @@ void MainWindow::buildAdvancedPage(QWidget* page) {
 
     Frame5 = makeFrame(page, "Frame5", QString(), 232, 2, 234, 128);
     Frame5->setEnabled(false);
-    chkRequirePassword = makeCheck(Frame5, "chkRequirePassword", QStringLiteral("Require Password:"), 8, 12, 146);
-    txtServerPW = makeBox(Frame5, "txtServerPW", 156, 10, 70);
+    chkRequirePassword = makeCheck(Frame5, "chkRequirePassword", QStringLiteral("Require Password:"), 8, 11, 146);
+    txtServerPW = makeBox(Frame5, "txtServerPW", 156, 9, 70);
     txtServerPW->setEchoMode(QLineEdit::Password);
-    Label4 = makeLabel(Frame5, "Label4", QStringLiteral("Console (rcon) Password"), 10, 39, 144);
-    txtConsolePW = makeBox(Frame5, "txtConsolePW", 156, 36, 70);
+    Label4 = makeLabel(Frame5, "Label4", QStringLiteral("Console (rcon) Password"), 10, 36, 144);
+    txtConsolePW = makeBox(Frame5, "txtConsolePW", 156, 33, 70);
     txtConsolePW->setEchoMode(QLineEdit::Password);
-    Label11 = makeLabel(Frame5, "Label11", QStringLiteral("Memory Allocated"), 10, 65, 144);
-    txtHunkMegs = makeBox(Frame5, "txtHunkMegs", 156, 62, 40, 3, true);
-    Label12 = makeLabel(Frame5, "Label12", QStringLiteral("MB"), 200, 65, 28);
-    chkSpecifyCD = makeCheck(Frame5, "chkSpecifyCD", QStringLiteral("Specify CD Drive:"), 8, 90, 146);
-    txtCDROM = makeBox(Frame5, "txtCDROM", 156, 88, 40, 2);
-    chkNOP = makeCheck(Frame5, "chkNOP", QStringLiteral("Support"), 8, 107, 72);
-    Label6 = makeLabel(Frame5, "Label6", QStringLiteral("N-0-P"), 82, 108, 50);
+    Label11 = makeLabel(Frame5, "Label11", QStringLiteral("Memory Allocated"), 10, 60, 144);
+    txtHunkMegs = makeBox(Frame5, "txtHunkMegs", 156, 57, 40, 3, true);
+    Label12 = makeLabel(Frame5, "Label12", QStringLiteral("MB"), 200, 60, 28);
+    chkSpecifyCD = makeCheck(Frame5, "chkSpecifyCD", QStringLiteral("Specify CD Drive:"), 8, 83, 146);
+    txtCDROM = makeBox(Frame5, "txtCDROM", 156, 81, 40, 2);
+    chkNOP = makeCheck(Frame5, "chkNOP", QStringLiteral("Support"), 8, 106, 72);
+    Label6 = makeLabel(Frame5, "Label6", QStringLiteral("N-0-P"), 82, 107, 50);
     styleLink(Label6);
 
     Frame10 = makeFrame(page, "Frame10", QString(), 4, 134, 224, 114);
@@ -494,16 +494,16 @@ void MainWindow::buildAboutPage(QWidget* page) {
     // Three groups under the panel, a plain label over a link label; the
     // link row uses a smaller font so the full addresses fit side by side.
     const int top = 180;
-    Label22 = makeLabel(page, "Label22", QStringLiteral("Send feedback to:"), 4, top, 160, 28);
+    Label22 = makeLabel(page, "Label22", QStringLiteral("Send feedback to:"), 4, top, 126, 28);
     Label22->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     Label23 = makeLabel(page, "Label23", QString(), 4, top + 30, 160);
-    Label19 = makeLabel(page, "Label19", QStringLiteral("Visit the official Brindlock web site at:"), 168, top,
-                        168, 28);
+    Label19 = makeLabel(page, "Label19", QStringLiteral("Visit the official Brindlock web site at:"), 134, top,
+                        206, 28);
     Label19->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     Label19->setWordWrap(true);
     Label20 = makeLabel(page, "Label20", QString(), 168, top + 30, 168);
     Label20->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    Label28 = makeLabel(page, "Label28", QStringLiteral("Report bugs with the"), 340, top, 127, 28);
+    Label28 = makeLabel(page, "Label28", QStringLiteral("Report bugs with the"), 344, top, 123, 28);
     Label28->setAlignment(Qt::AlignRight | Qt::AlignBottom);
     Label27 = makeLabel(page, "Label27", QStringLiteral("Bug report form"), 340, top + 30, 127);
     Label27->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -39,7 +39,7 @@ MapDialog::MapDialog(QWidget* parent) : QDialog(parent) {
 
     auto* hints = new QWidget(this);
     hints->setObjectName(QStringLiteral("Picture1"));
-    hints->setGeometry(0, 0, 130, 241);
+    hints->setGeometry(0, 0, 150, 241);
     hints->setAutoFillBackground(true);
     QPalette dark = hints->palette();
     dark.setColor(QPalette::Window, Qt::black);
@@ -49,36 +49,42 @@ MapDialog::MapDialog(QWidget* parent) : QDialog(parent) {
                        QStringLiteral("Hint:  To add thumbnails for custom maps, open the associated .PK3 file in "
                                       "your favorite zip utility, and extract the .JPG files to the maps folder "
                                       "where Brindlock is installed."),
-                       QRect(8, 8, 116, 108));
+                       QRect(7, 6, 138, 92));
     Label6 = makeLabel(hints, "Label6",
                        QStringLiteral("Alternatively, you can simply extract all your PK3 files that contain custom "
                                       "maps to your baseq3 folder, using all stored files names.  Brindlock will "
                                       "look in the baseq3/maps folder for new maps at startup."),
-                       QRect(8, 118, 116, 118));
+                       QRect(7, 104, 138, 132));
+    // The two hints fill the narrow panel; a smaller font keeps them whole.
+    for (QLabel* hint : {Label5, Label6}) {
+        QFont f = hint->font();
+        f.setPointSize(7);
+        hint->setFont(f);
+    }
 
     Frame1 = new QGroupBox(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setGeometry(138, 4, 261, 196);
-    Label2 = makeHeading(Frame1, "Label2", QStringLiteral("File Name"), QRect(10, 10, 240, 16));
+    Frame1->setGeometry(156, 4, 243, 196);
+    Label2 = makeHeading(Frame1, "Label2", QStringLiteral("File Name"), QRect(10, 10, 223, 16));
     txtFileName = new QLineEdit(Frame1);
     txtFileName->setObjectName(QStringLiteral("txtFileName"));
-    txtFileName->setGeometry(10, 28, 240, 21);
+    txtFileName->setGeometry(10, 28, 223, 21);
     txtFileName->setMaxLength(20);
     Label4 = makeLabel(Frame1, "Label4",
                        QStringLiteral("This is the file name, without the .bsp extension.  For example:  q3tourney1"),
-                       QRect(10, 52, 240, 40));
-    Label1 = makeHeading(Frame1, "Label1", QStringLiteral("Map Name"), QRect(10, 98, 240, 16));
+                       QRect(10, 52, 223, 40));
+    Label1 = makeHeading(Frame1, "Label1", QStringLiteral("Map Name"), QRect(10, 98, 223, 16));
     txtMapName = new QLineEdit(Frame1);
     txtMapName->setObjectName(QStringLiteral("txtMapName"));
-    txtMapName->setGeometry(10, 116, 240, 21);
+    txtMapName->setGeometry(10, 116, 223, 21);
     txtMapName->setMaxLength(30);
     Label3 = makeLabel(Frame1, "Label3",
                        QStringLiteral("This is the name of the map, for example \"The Longest Yard\""),
-                       QRect(10, 140, 240, 40));
+                       QRect(10, 140, 223, 40));
 
     Command1 = new QPushButton(QStringLiteral("Cancel"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(180, 208, 100, 26);
+    Command1->setGeometry(184, 208, 100, 26);
     Command1->setAutoDefault(false);
     Command2 = new QPushButton(QStringLiteral("Okay"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
@@ -87,7 +93,7 @@ MapDialog::MapDialog(QWidget* parent) : QDialog(parent) {
 
     lblIndexNum = new QLabel(this);
     lblIndexNum->setObjectName(QStringLiteral("lblIndexNum"));
-    lblIndexNum->setGeometry(138, 260, 60, 16); // below the visible area
+    lblIndexNum->setGeometry(156, 260, 60, 16); // below the visible area
     lblIndexNum->hide();
 
     setTabOrder(txtFileName, txtMapName);
