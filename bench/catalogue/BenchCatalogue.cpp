@@ -3,6 +3,8 @@
 // import list of 1,000 names and the loading of the lists, on a catalogue of
 // 20,000 maps; and, over the same archives, Info-ZIP's "zipinfo -1", which
 // only reads their directories. The import must not be slower than that.
+// The same run at half the size shows how the time grows: twice the time
+// for twice the work is linear, four times would be quadratic.
 #include "CatalogueFiles.h"
 #include "CatalogueImport.h"
 #include "IniSettingsStore.h"
@@ -22,16 +24,19 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <algorithm>
+#include <array>
 #include <zip.h>
 
 namespace {
 
+// The full size; a run at scale s has s times as much of everything.
 constexpr int CatalogueSize = 20000;
 constexpr int Archives = 1000;
 constexpr int MapsPerArchive = 20; // half of them new
 constexpr int OtherMembersPerArchive = 30;
-constexpr int LooseMaps = 2000; // half of them new
+constexpr int LooseMaps = 2000;   // half of them new
 constexpr int ListedNames = 1000; // half of them new
+constexpr int Runs = 5;
 
 class NoProgress : public MapSearchProgress {
 public:
@@ -57,13 +62,25 @@ bool writeFile(const QString& path, const QByteArray& bytes) {
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
 }
 
-QByteArray catalogueBytes() {
+QByteArray knownName(int i) {
+    return "known" + QByteArray::number(i).rightJustified(5, '0');
+}
+
+struct Size {
+    int catalogue, archives, loose, listed;
+    explicit Size(int divisor)
+        : catalogue(CatalogueSize / divisor), archives(Archives / divisor), loose(LooseMaps / divisor),
+          listed(ListedNames / divisor) {}
+    int added() const { return archives * MapsPerArchive / 2 + loose / 2 + listed / 2; }
+};
+
+QByteArray catalogueBytes(const Size& size) {
     QByteArray out;
-    out.reserve(qsizetype(CatalogueSize) * MapRecord::Size);
+    out.reserve(qsizetype(size.catalogue) * MapRecord::Size);
     MapRecord r;
     MapDefaults().applyTo(r);
-    for (int i = 0; i < CatalogueSize; ++i) {
-        const QString name = QStringLiteral("known%1").arg(i, 5, 10, QChar(u'0'));
+    for (int i = 0; i < size.catalogue; ++i) {
+        const QString name = QString::fromLatin1(knownName(i));
         r.set(MapRecord::Name, name);
         r.set(MapRecord::File, name);
         out += r.toBytes();
@@ -71,16 +88,14 @@ QByteArray catalogueBytes() {
     return out;
 }
 
-QByteArray mapListBytes() {
+QByteArray mapListBytes(const Size& size) {
     QByteArray out = "// maps from an installer\r\n";
-    for (int i = 0; i < ListedNames; ++i) {
-        out += i % 2 ? QStringLiteral("listed%1\r\n").arg(i).toLatin1()
-                     : QStringLiteral("known%1\r\n").arg(i * 7, 5, 10, QChar(u'0')).toLatin1();
-    }
+    for (int i = 0; i < size.listed; ++i)
+        out += (i % 2 ? "listed" + QByteArray::number(i) : knownName(i * 7 % size.catalogue)) + "\r\n";
     return out;
 }
 
-bool writeArchive(const QString& path, int index) {
+bool writeArchive(const QString& path, int index, const Size& size) {
     int err = 0;
     zip_t* z = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &err);
     if (!z)
@@ -98,10 +113,7 @@ bool writeArchive(const QString& path, int index) {
     bool ok = true;
     for (int m = 0; m < MapsPerArchive && ok; ++m) {
         const int n = index * MapsPerArchive + m;
-        const QByteArray name = m % 2 ? QByteArray("maps/new") + QByteArray::number(n) + ".bsp"
-                                      : QByteArray("maps/known") + QByteArray::number(n).rightJustified(5, '0') +
-                                            ".bsp";
-        ok = add(name);
+        ok = add("maps/" + (m % 2 ? "new" + QByteArray::number(n) : knownName(n % size.catalogue)) + ".bsp");
     }
     for (int m = 0; m < OtherMembersPerArchive && ok; ++m) {
         const QByteArray n = QByteArray::number(index) + "_" + QByteArray::number(m);
@@ -116,10 +128,138 @@ bool writeArchive(const QString& path, int index) {
     return zip_close(z) == 0;
 }
 
-// Catalogue and import list as before each run; the game folder stays.
-bool resetProgramFolder(const QString& programDir, const QByteArray& catalogue) {
-    return writeFile(CatalogueFiles::mapsDat(programDir), catalogue) &&
-           writeFile(CatalogueFiles::mapList(programDir), mapListBytes());
+bool makeGameFolder(const QString& gameDir, const Size& size) {
+    const QString base = gameDir + QStringLiteral("/baseq3");
+    if (!QDir().mkpath(base + QStringLiteral("/maps")))
+        return false;
+    for (int i = 0; i < size.archives; ++i) {
+        if (!writeArchive(base + QStringLiteral("/pack%1.pk3").arg(i, 4, 10, QChar(u'0')), i, size))
+            return false;
+    }
+    for (int i = 0; i < size.loose; ++i) {
+        const QByteArray name =
+            i % 2 ? "loose" + QByteArray::number(i) : knownName((i * 3 + 1) % size.catalogue);
+        if (!writeFile(base + QStringLiteral("/maps/") + QString::fromLatin1(name) + QStringLiteral(".bsp"),
+                       "bsp"))
+            return false;
+    }
+    return true;
+}
+
+enum Phase { Defaults, Search, Scan, ImportList, Load, Total, Listing, PhaseCount };
+const std::array<const char*, PhaseCount> PhaseNames{"map defaults",
+                                                     "PK3 search (with its LoadMaps)",
+                                                     "maps folder scan",
+                                                     "import list",
+                                                     "LoadMaps",
+                                                     "whole start-up import",
+                                                     "zipinfo -1 over the same archives"};
+using Times = std::array<double, PhaseCount>; // milliseconds
+
+double ms(const QElapsedTimer& t) {
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
+// One start-up import as start-up runs it (GetMapsFromBaseDir with the PK3
+// search on, then LoadMaps), each step timed, then zipinfo.
+bool runOnce(const QString& programDir, const QString& gameDir, const QByteArray& catalogue, const Size& size,
+             SettingsStore& settings, Times& times, QTextStream& out) {
+    if (!writeFile(CatalogueFiles::mapsDat(programDir), catalogue) ||
+        !writeFile(CatalogueFiles::mapList(programDir), mapListBytes(size))) {
+        out << "could not write the program folder\n";
+        return false;
+    }
+    ScriptedPrompter prompter;
+    NoProgress progress;
+    NoLists lists;
+    QElapsedTimer total;
+    QElapsedTimer step;
+    total.start();
+    {
+        MapRecord buffer;
+        MapRecordFile records(CatalogueFiles::mapsDat(programDir));
+        CatalogueImport import(programDir, gameDir, prompter, records, buffer);
+        MapLists loader(programDir, records, buffer, prompter);
+        step.start();
+        const MapDefaults defaults = MapDefaults::load(settings);
+        times[Defaults] = ms(step);
+        step.start();
+        MapSearch search(gameDir, prompter, records, buffer, progress);
+        const bool searched = search.run(defaults);
+        loader.load(lists);
+        times[Search] = ms(step);
+        step.start();
+        const bool scanned = searched && import.scanMapsFolder(defaults);
+        times[Scan] = ms(step);
+        step.start();
+        import.importMapList();
+        times[ImportList] = ms(step);
+        step.start();
+        loader.load(lists);
+        times[Load] = ms(step);
+        if (!scanned) {
+            out << "the import failed\n";
+            return false;
+        }
+    }
+    times[Total] = ms(total);
+    const int added = lists.available - size.catalogue;
+    if (added != size.added() || !prompter.boxes().isEmpty()) {
+        out << "the import added " << added << " maps instead of " << size.added() << "\n";
+        return false;
+    }
+
+    step.start();
+    QProcess zipinfo;
+    zipinfo.setStandardOutputFile(QProcess::nullDevice());
+    zipinfo.start(QStringLiteral("zipinfo"),
+                  {QStringLiteral("-1"), gameDir + QStringLiteral("/baseq3/*.pk3")});
+    if (!zipinfo.waitForFinished(-1) || zipinfo.exitCode() != 0) {
+        out << "zipinfo failed\n";
+        return false;
+    }
+    times[Listing] = ms(step);
+    return true;
+}
+
+// Median of each figure over the runs.
+bool measure(const QString& root, const Size& size, Times& median, QTextStream& out) {
+    const QString programDir = root + QStringLiteral("/program");
+    const QString gameDir = root + QStringLiteral("/game");
+    QDir().mkpath(programDir);
+    out << "Generating " << size.archives << " archives (" << size.archives * MapsPerArchive << " maps, "
+        << size.archives * OtherMembersPerArchive << " other members), " << size.loose
+        << " loose maps, a catalogue of " << size.catalogue << " maps and an import list of " << size.listed
+        << " names...\n";
+    out.flush();
+    if (!makeGameFolder(gameDir, size)) {
+        out << "could not write the game folder\n";
+        return false;
+    }
+    const QByteArray catalogue = catalogueBytes(size);
+    IniSettingsStore settings(root + QStringLiteral("/settings.ini"));
+    std::array<QList<double>, PhaseCount> all;
+    for (int run = 0; run < Runs; ++run) {
+        Times t{};
+        if (!runOnce(programDir, gameDir, catalogue, size, settings, t, out))
+            return false;
+        for (int p = 0; p < PhaseCount; ++p)
+            all[size_t(p)].append(t[size_t(p)]);
+    }
+    for (int p = 0; p < PhaseCount; ++p) {
+        QList<double>& v = all[size_t(p)];
+        std::sort(v.begin(), v.end());
+        median[size_t(p)] = v.at(Runs / 2);
+    }
+    out << "  " << size.added() << " maps added, " << size.catalogue + size.added()
+        << " in the catalogue afterwards; medians of " << Runs << " runs:\n";
+    for (int p = 0; p < PhaseCount; ++p)
+        out << "  " << QString::fromLatin1(PhaseNames[size_t(p)]).leftJustified(36) << " "
+            << QString::number(median[size_t(p)], 'f', 1).rightJustified(8) << " ms\n";
+    out << "  ratio import / listing: "
+        << QString::number(median[Total] / std::max(median[Listing], 0.001), 'f', 2) << "\n";
+    out.flush();
+    return true;
 }
 
 } // namespace
@@ -127,91 +267,18 @@ bool resetProgramFolder(const QString& programDir, const QByteArray& catalogue) 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
-    QTemporaryDir dir;
-    const QString programDir = dir.filePath(QStringLiteral("program"));
-    const QString gameDir = dir.filePath(QStringLiteral("game"));
-    const QString base = gameDir + QStringLiteral("/baseq3");
-    QDir().mkpath(programDir);
-    QDir().mkpath(base + QStringLiteral("/maps"));
-
-    out << "Generating " << Archives << " archives, " << LooseMaps << " loose maps, a catalogue of "
-        << CatalogueSize << " maps and an import list of " << ListedNames << " names...\n";
-    out.flush();
-    for (int i = 0; i < Archives; ++i) {
-        if (!writeArchive(base + QStringLiteral("/pack%1.pk3").arg(i, 4, 10, QChar(u'0')), i)) {
-            out << "could not write the archives\n";
-            return 1;
-        }
-    }
-    for (int i = 0; i < LooseMaps; ++i) {
-        const QString name = i % 2 ? QStringLiteral("loose%1").arg(i)
-                                   : QStringLiteral("known%1").arg(i * 3 + 1, 5, 10, QChar(u'0'));
-        if (!writeFile(base + QStringLiteral("/maps/") + name + QStringLiteral(".bsp"), "bsp")) {
-            out << "could not write the maps folder\n";
-            return 1;
-        }
-    }
-    const QByteArray catalogue = catalogueBytes();
-    IniSettingsStore settings(dir.filePath(QStringLiteral("settings.ini")));
-    const int expectedAdded = Archives * MapsPerArchive / 2 + LooseMaps / 2 + ListedNames / 2;
-
-    constexpr int Runs = 3;
-    QList<qint64> importTimes;
-    QList<qint64> listingTimes;
-    for (int run = 0; run < Runs; ++run) {
-        if (!resetProgramFolder(programDir, catalogue)) {
-            out << "could not write the program folder\n";
-            return 1;
-        }
-        ScriptedPrompter prompter;
-        NoProgress progress;
-        NoLists lists;
-        QElapsedTimer timer;
-        timer.start();
-        {
-            // As start-up does it, with the PK3 search switched on.
-            MapRecord buffer;
-            MapRecordFile records(CatalogueFiles::mapsDat(programDir));
-            MapDefaults defaults;
-            int current = 0;
-            CatalogueImport import(programDir, gameDir, prompter, records, buffer);
-            MapLists loader(programDir, records, buffer, prompter);
-            import.run(settings, defaults, true,
-                       [&] {
-                           MapSearch search(gameDir, prompter, records, buffer, progress);
-                           const bool ok = search.run(defaults);
-                           loader.load(lists);
-                           return ok;
-                       },
-                       current);
-            loader.load(lists);
-        }
-        importTimes.append(timer.elapsed());
-
-        const int added = lists.available - CatalogueSize;
-        if (added != expectedAdded || !prompter.boxes().isEmpty()) {
-            out << "the import added " << added << " maps instead of " << expectedAdded << "\n";
-            return 1;
-        }
-
-        timer.restart();
-        QProcess zipinfo;
-        zipinfo.setStandardOutputFile(QProcess::nullDevice());
-        zipinfo.start(QStringLiteral("zipinfo"), {QStringLiteral("-1"), base + QStringLiteral("/*.pk3")});
-        if (!zipinfo.waitForFinished(-1) || zipinfo.exitCode() != 0) {
-            out << "zipinfo failed\n";
-            return 1;
-        }
-        listingTimes.append(timer.elapsed());
-    }
-    std::sort(importTimes.begin(), importTimes.end());
-    std::sort(listingTimes.begin(), listingTimes.end());
-    const qint64 importMs = importTimes.at(Runs / 2);
-    const qint64 listingMs = listingTimes.at(Runs / 2);
-    out << "start-up import (" << expectedAdded << " maps added): " << importMs << " ms (median of " << Runs
-        << ")\n";
-    out << "zipinfo -1 over the same archives: " << listingMs << " ms (median of " << Runs << ")\n";
-    out << "ratio import / listing: " << QString::number(double(importMs) / double(std::max<qint64>(listingMs, 1)), 'f', 2)
-        << "\n";
+    QTemporaryDir half;
+    QTemporaryDir full;
+    Times halfTimes{};
+    Times fullTimes{};
+    out << "Half size\n";
+    if (!measure(half.path(), Size(2), halfTimes, out))
+        return 1;
+    out << "Full size\n";
+    if (!measure(full.path(), Size(1), fullTimes, out))
+        return 1;
+    out << "growth from half to full size (2.00 is linear, 4.00 quadratic): import "
+        << QString::number(fullTimes[Total] / std::max(halfTimes[Total], 0.001), 'f', 2) << ", zipinfo "
+        << QString::number(fullTimes[Listing] / std::max(halfTimes[Listing], 0.001), 'f', 2) << "\n";
     return 0;
 }

@@ -30,11 +30,9 @@ struct Stamp {
     bool operator==(const Stamp&) const = default;
 };
 
-bool stampOf(QFile& file, Stamp& out) {
 #ifdef Q_OS_UNIX
-    struct stat st {};
-    if (::fstat(file.handle(), &st) != 0)
-        return false;
+Stamp stampOf(const struct stat& st) {
+    Stamp out;
     out.size = st.st_size;
 #ifdef Q_OS_LINUX
     out.modified = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
@@ -45,6 +43,16 @@ bool stampOf(QFile& file, Stamp& out) {
 #endif
     out.device = quint64(st.st_dev);
     out.inode = quint64(st.st_ino);
+    return out;
+}
+#endif
+
+bool stampOf(QFile& file, Stamp& out) {
+#ifdef Q_OS_UNIX
+    struct stat st {};
+    if (::fstat(file.handle(), &st) != 0)
+        return false;
+    out = stampOf(st);
     return true;
 #else
     const QFileInfo info(file.fileName());
@@ -166,13 +174,28 @@ std::shared_ptr<MapRecordFile::Cache> MapRecordFile::cacheFor(const QString& pat
     return cache;
 }
 
-MapRecordFile::MapRecordFile(QString path) : m_path(std::move(path)), m_cache(cacheFor(m_path)) {}
+MapRecordFile::MapRecordFile(QString path)
+    : m_path(std::move(path)), m_nativePath(QFile::encodeName(m_path)), m_cache(cacheFor(m_path)) {}
 
 MapRecordFile::~MapRecordFile() = default;
 
 QByteArray MapRecordFile::keyOf(const QString& name) {
     const QByteArray bytes = TextRules::toLatin1Bytes(TextRules::trimBlanks(name));
     return keyOfBytes(bytes.constData(), bytes.size());
+}
+
+bool MapRecordFile::unchanged() const {
+#ifdef Q_OS_UNIX
+    // One look at the file's state instead of opening it: when it is the
+    // state the copy was taken in, opening would read nothing new.
+    const Cache& c = *m_cache;
+    if (!c.valid)
+        return false;
+    struct stat st {};
+    return ::stat(m_nativePath.constData(), &st) == 0 && S_ISREG(st.st_mode) && stampOf(st) == c.stamp;
+#else
+    return false;
+#endif
 }
 
 bool MapRecordFile::open(QFile& file, bool forWrite) {
@@ -207,7 +230,7 @@ bool MapRecordFile::open(QFile& file, bool forWrite) {
 
 int MapRecordFile::count(MapRecord& buffer, bool* ok) {
     QFile file;
-    const bool opened = open(file, false);
+    const bool opened = unchanged() || open(file, false);
     if (ok)
         *ok = opened;
     if (!opened)
@@ -219,7 +242,7 @@ int MapRecordFile::count(MapRecord& buffer, bool* ok) {
 
 int MapRecordFile::find(const QString& name, MapRecord& buffer, bool* ok) {
     QFile file;
-    const bool opened = open(file, false);
+    const bool opened = unchanged() || open(file, false);
     if (ok)
         *ok = opened;
     if (!opened)
@@ -236,7 +259,7 @@ int MapRecordFile::find(const QString& name, MapRecord& buffer, bool* ok) {
 
 bool MapRecordFile::read(int n, MapRecord& buffer) {
     QFile file;
-    if (!open(file, false))
+    if (!unchanged() && !open(file, false))
         return false;
     if (n < 1 || n > m_cache->count) {
         m_error = QStringLiteral("There is no record %1 in %2").arg(n).arg(m_path);
@@ -248,7 +271,7 @@ bool MapRecordFile::read(int n, MapRecord& buffer) {
 
 QList<MapRecord> MapRecordFile::readAll(bool* ok) {
     QFile file;
-    const bool opened = open(file, false);
+    const bool opened = unchanged() || open(file, false);
     if (ok)
         *ok = opened;
     QList<MapRecord> out;

@@ -76,8 +76,11 @@ private:
     // writing) and brings the shared copy up to date. The file closes when
     // the caller's QFile goes.
     bool open(QFile& file, bool forWrite);
+    // True when the shared copy is known to match the file as it is now.
+    bool unchanged() const;
 
     QString m_path;
+    QByteArray m_nativePath;
     QString m_error;
     std::shared_ptr<Cache> m_cache;
 };

@@ -1,13 +1,38 @@
 #include "PakLister.h"
 
 #include <QFile>
+#include <QtGlobal>
 #include <cstring>
+#include <ctime>
 #include <zip.h>
 
 namespace PakLister {
 
+namespace {
+
+// libzip turns every member's date into local time as it reads the
+// directory, and without TZ the C library looks at /etc/localtime again for
+// each of them: that made listing three times slower than reading the
+// directory. TZ naming that same file keeps local time as it was and lets
+// the C library read it once.
+void settleLocalTime() {
+#ifdef Q_OS_UNIX
+    static const bool settled = [] {
+        if (qEnvironmentVariableIsSet("TZ"))
+            return false;
+        qputenv("TZ", ":/etc/localtime");
+        tzset();
+        return true;
+    }();
+    (void)settled;
+#endif
+}
+
+} // namespace
+
 bool list(const QString& path, QList<QByteArray>& names, QString* error) {
     names.clear();
+    settleLocalTime();
     int code = 0;
     zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &code);
     if (!archive) {
