@@ -174,11 +174,7 @@ void MainWindow::cmdStart_Click() {
 
     // 4. Hand-picked bots get their script (its failure has its own box).
     if (cmbBotType->currentIndex() == UserDefinableBots && checkValue(chkAutoSelectBots) == 0) {
-        // CALL POINT (scripts area): the window's own MakeBotScript, once it
-        // has one, takes the place of this.
-        MapRecordFile records(CatalogueFiles::mapsDat(context().programDir));
-        ScriptContext scripts = scriptContext(records);
-        BotScripts(scripts).MakeBotScript(profile());
+        MakeBotScript();
     }
 
     // 5.
@@ -188,16 +184,7 @@ void MainWindow::cmdStart_Click() {
     // 6.-10. From here every failure ends in the launch's error box.
     BusyPointer busy(this);
     const ServerStart::ConfigWriter writeConfig = [this](const QString& cfgFileName, const QString& params) {
-        // CALL POINT (scripts area): the window's own WriteConfig, once it
-        // has one, takes the place of this.
-        MapRecordFile records(CatalogueFiles::mapsDat(context().programDir));
-        ScriptContext scripts = scriptContext(records);
-        QStringList selected;
-        for (int i = 0; i < SelMap->count(); ++i)
-            selected.append(SelMap->item(i)->text());
-        return ConfigWriter(scripts)
-            .WriteConfig(profile(), selected, CurMapRec, cfgFileName, true, params)
-            .error;
+        return WriteConfig(cfgFileName, true, params).error;
     };
     const ServerStart::Outcome out =
         ServerStart(*context().launcher, *context().clock).run(profile(), Q3Path, Q3Exe, writeConfig);
