@@ -230,8 +230,7 @@ void MainWindow::endNow() {
 QString MainWindow::aboutText() {
     return QStringLiteral("Brindlock is copyright (c) Tarvick and the Brindlock developers.") +
            QStringLiteral("  ") +
-           QStringLiteral("You may copy it and give it away freely, as long as it is passed on whole and "
-                          "unchanged and nobody is charged for it.") +
+           QStringLiteral("It may be copied and given away freely, whole and unchanged, but never sold.") +
            QStringLiteral("\n\n") +
            QStringLiteral("If you find Brindlock useful, please give to a charity of your choice.");
 }
