@@ -14,15 +14,13 @@ MapSearchWindow::MapSearchWindow(QWidget* parent) : QDialog(parent) {
     setFont(small);
     setFixedSize(4665 / 15, 750 / 15); // 311 x 50
 
+    // Twips as the design gives them, 15 to a pixel.
     lblHeader = new QLabel(this);
     lblHeader->setObjectName(QStringLiteral("lblHeader"));
-    lblHeader->setGeometry(8, 6, 295, 18);
-    QFont bold = lblHeader->font();
-    bold.setBold(true);
-    lblHeader->setFont(bold);
+    lblHeader->setGeometry(180 / 15, 120 / 15, 4215 / 15, 255 / 15);
     lblStatus = new QLabel(this);
     lblStatus->setObjectName(QStringLiteral("lblStatus"));
-    lblStatus->setGeometry(8, 26, 295, 18);
+    lblStatus->setGeometry(180 / 15, 360 / 15, 4335 / 15, 315 / 15);
 }
 
 void MapSearchWindow::showEvent(QShowEvent* event) {
