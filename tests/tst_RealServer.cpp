@@ -170,7 +170,7 @@ void TestRealServer::rotationWithBotSets() {
     p.txtRandomBots = QStringLiteral("3");
     p.botNames = GameBots;
     p.botSelected = QList<bool>(GameBots.size(), false);
-    // A semicolon inside the quotes stays part of the password.
+    // A semicolon inside the quotes stays in the password.
     p.chkRequirePassword = 1;
     p.txtServerPW = QStringLiteral("open; sesame");
     const ConfigWriter::Result written = f.write(p, selected, 0, true, QStringLiteral(" +exec brndlock.cfg"));
