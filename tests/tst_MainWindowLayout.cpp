@@ -256,6 +256,7 @@ void TestMainWindowLayout::window() {
     QVERIFY(w.MapList->isSortingEnabled());
     QCOMPARE(w.SelMap->selectionMode(), QAbstractItemView::SingleSelection);
     QVERIFY(!w.SelMap->isSortingEnabled());
+    QCOMPARE(w.Image1->pixmap().size(), QSize(380, 84)); // the About page's banner
     QCOMPARE(w.txtServerPW->echoMode(), QLineEdit::Password);
     QCOMPARE(w.txtConsolePW->echoMode(), QLineEdit::Password);
     // Tab order: the team list just before the buttons, three bot controls after them.

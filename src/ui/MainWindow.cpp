@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -476,13 +477,18 @@ void MainWindow::buildAboutPage(QWidget* page) {
     Image1 = named(new QLabel(Picture1), "Image1");
     Image1->setGeometry((471 - 380) / 2, 6, 380, 84);
     Image1->setAlignment(Qt::AlignCenter);
-    // Stand-in until the banner picture is loaded.
-    QFont banner = Image1->font();
-    banner.setPointSize(28);
-    banner.setBold(true);
-    Image1->setFont(banner);
-    Image1->setText(AppInfo::ProgramName);
-    setColours(Image1, QColor(), QColor(200, 160, 0));
+    const QPixmap bannerPicture(QStringLiteral(":/pictures/banner.png"));
+    if (!bannerPicture.isNull()) {
+        Image1->setPixmap(bannerPicture);
+    } else {
+        // The program's name in place of a missing picture.
+        QFont banner = Image1->font();
+        banner.setPointSize(28);
+        banner.setBold(true);
+        Image1->setFont(banner);
+        Image1->setText(AppInfo::ProgramName);
+        setColours(Image1, QColor(), QColor(200, 160, 0));
+    }
     lblVersion = makeLabel(Picture1, "lblVersion", QStringLiteral(" Version"), 471 - 160 - (471 - 380) / 2, 92, 160);
     lblVersion->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setColours(lblVersion, QColor(), QColor(128, 128, 0));
