@@ -58,7 +58,9 @@ Result copyFactory(const QString& programDir) {
 
 } // namespace
 
-QString instMapsDat(const QString& programDir) { return programDir + QStringLiteral("/instmaps.dat"); }
+QString instMapsDat(const QString& programDir) {
+    return programDir + QStringLiteral("/instmaps.dat");
+}
 
 namespace {
 
@@ -177,8 +179,8 @@ QString missingCatalogueText() {
 QString repairNoticeText() {
     const QString br(TextRules::BoxBreak);
     return QStringLiteral("A bug was found in previous versions of Brindlock that has caused ") + br +
-           QStringLiteral("some of the maps in your maps in your maps.dat (map data file) to be erased.  ") + br +
-           br + QStringLiteral("This has been corrected.") + br + br +
+           QStringLiteral("some of the maps in your maps in your maps.dat (map data file) to be erased.  ") +
+           br + br + QStringLiteral("This has been corrected.") + br + br +
            QStringLiteral("However, any custom maps that you had specified will need to be re-entered.");
 }
 
@@ -196,7 +198,8 @@ QString failureText(const Result& result, const QString& programDir) {
         return QStringLiteral("Unable to read instmaps.dat!") + br + br + factory + reason + br + br +
                QStringLiteral("maps.dat has been left as it was.");
     case Outcome::CopyFailed:
-        return QStringLiteral("Unable to copy instmaps.dat to maps.dat!") + br + br + maps + reason + br + br +
+        return QStringLiteral("Unable to copy instmaps.dat to maps.dat!") + br + br + maps + reason + br +
+               br +
                QStringLiteral("maps.dat has been left as it was.  Make sure that you can write to the "
                               "program's folder.");
     case Outcome::NoFactory:

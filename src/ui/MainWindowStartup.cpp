@@ -112,7 +112,8 @@ bool MainWindow::Form_Load() {
         }
     }
 
-    MapCheckAtStartup = readFlag(m_ctx.settings->read(QStringLiteral("Settings"), QStringLiteral("CheckNewMaps"), false));
+    MapCheckAtStartup =
+        readFlag(m_ctx.settings->read(QStringLiteral("Settings"), QStringLiteral("CheckNewMaps"), false));
 
     GetMapsFromBaseDir();
     LoadBotList();
@@ -152,8 +153,8 @@ void MainWindow::Form_Unload() {
         if (!maps.write(CurMapRec, MapRec)) {
             const QString br(TextRules::BoxBreak);
             m_ctx.prompter->tell(QStringLiteral("Unable to save the changes to the map ") +
-                                     MapRec.value(MapRecord::File) + QStringLiteral(" in maps.dat!") + br + br +
-                                     maps.errorString() + br + br +
+                                     MapRec.value(MapRecord::File) + QStringLiteral(" in maps.dat!") + br +
+                                     br + maps.errorString() + br + br +
                                      QStringLiteral("The other maps and your settings are saved as usual."),
                                  WarningTitle, Prompter::Icon::Critical);
         }
@@ -174,7 +175,9 @@ void MainWindow::Form_Unload() {
     endNow();
 }
 
-void MainWindow::cmdClose_Click() { close(); }
+void MainWindow::cmdClose_Click() {
+    close();
+}
 
 void MainWindow::cmdSetPath_Click() {
     if (!frmPath)

@@ -22,7 +22,9 @@
 
 namespace {
 
-constexpr int px(int twips) { return twips / 15; }
+constexpr int px(int twips) {
+    return twips / 15;
+}
 
 const QString Section = QStringLiteral("Settings");
 const QString PathKey = QStringLiteral("Path");
@@ -108,7 +110,8 @@ void PathDialog::buildWindow() {
     cmdBrowse->setAccessibleName(QStringLiteral("Browse"));
     cmdBrowse->setAutoDefault(false);
 
-    Label1 = new QLabel(QStringLiteral("Select the full path to the Quake 3 Arena executable (quake3.exe)."), Frame1);
+    Label1 = new QLabel(QStringLiteral("Select the full path to the Quake 3 Arena executable (quake3.exe)."),
+                        Frame1);
     Label1->setObjectName(QStringLiteral("Label1"));
     // Down to the frame's bottom edge, so the whole text shows at the
     // desktop's font size.
@@ -160,7 +163,9 @@ void PathDialog::Form_Load() {
     }
 }
 
-void PathDialog::txtPath_Change() { cmdOkay->setEnabled(!txtPath->text().isEmpty()); }
+void PathDialog::txtPath_Change() {
+    cmdOkay->setEnabled(!txtPath->text().isEmpty());
+}
 
 void PathDialog::cmdBrowse_Click() {
     const QString chosen = fileChooser ? fileChooser(this, m_q3Path) : QString();
@@ -226,7 +231,9 @@ void PathDialog::closeEvent(QCloseEvent* event) {
 }
 
 // Escape closes the dialog as its close box does.
-void PathDialog::reject() { close(); }
+void PathDialog::reject() {
+    close();
+}
 
 void PathDialog::unload() {
     if (isVisible()) {
@@ -278,10 +285,11 @@ bool PathDialog::takeTypedPath() {
 
 QString PathDialog::notRunnableText(const QString& path) {
     const QString br(TextRules::BoxBreak);
-    return QStringLiteral("This is not a program that can be run:") + br + br + QDir::toNativeSeparators(path) +
-           br + br +
-           QStringLiteral("Select the Quake 3 Arena executable: quake3.exe, or on Linux the game's own program "
-                          "(ioquake3, ioq3ded or quake3).");
+    return QStringLiteral("This is not a program that can be run:") + br + br +
+           QDir::toNativeSeparators(path) + br + br +
+           QStringLiteral(
+               "Select the Quake 3 Arena executable: quake3.exe, or on Linux the game's own program "
+               "(ioquake3, ioq3ded or quake3).");
 }
 
 QString PathDialog::chooseExecutable(QWidget* parent, const QString& startFolder) {
