@@ -72,9 +72,7 @@ public:
     bool save(const QString& section, const QString& key, const QString& value) override {
         return !failSaves && m_inner.save(section, key, value);
     }
-    bool contains(const QString& section, const QString& key) const override {
-        return m_inner.contains(section, key);
-    }
+    bool contains(const QString& section, const QString& key) const override { return m_inner.contains(section, key); }
     void beginBatch() override { m_inner.beginBatch(); }
     bool endBatch() override { return m_inner.endBatch() && !failSaves; }
     bool failSaves = false;
@@ -225,14 +223,10 @@ void TestStartup::storedLocation_data() {
     QTest::addColumn<QString>("path"); // "game" is the game folder
     QTest::addColumn<QString>("exe");
     QTest::addColumn<bool>("dialogShown");
-    QTest::newRow("nothing stored") << ""
-                                    << "" << true;
-    QTest::newRow("folder valid, exe empty") << "game"
-                                             << "" << true;
-    QTest::newRow("folder without the game") << "empty"
-                                             << "ioq3ded" << true;
-    QTest::newRow("another executable in the game folder") << "game"
-                                                           << "ioquake3.x86_64" << false;
+    QTest::newRow("nothing stored") << "" << "" << true;
+    QTest::newRow("folder valid, exe empty") << "game" << "" << true;
+    QTest::newRow("folder without the game") << "empty" << "ioq3ded" << true;
+    QTest::newRow("another executable in the game folder") << "game" << "ioquake3.x86_64" << false;
 }
 
 void TestStartup::storedLocation() {
@@ -243,7 +237,7 @@ void TestStartup::storedLocation() {
     QDir().mkpath(run.dir.filePath(QStringLiteral("empty")));
     const QString folder = path == QLatin1String("game")    ? run.gameDir
                            : path == QLatin1String("empty") ? run.dir.filePath(QStringLiteral("empty"))
-                                                            : QString();
+                                                             : QString();
     if (!folder.isEmpty() || !exe.isEmpty())
         run.storeLocation(folder, exe);
     run.start();
@@ -483,9 +477,8 @@ void TestStartup::firstRecord() {
         const auto& box = run.prompter.boxes().at(0);
         QCOMPARE(box.title, QStringLiteral("Notice"));
         QCOMPARE(box.text, CatalogueStartup::repairNoticeText());
-        QVERIFY(
-            box.text.startsWith(QStringLiteral("A bug was found in previous versions of Brindlock that has "
-                                               "caused \rsome of the maps in your maps in your maps.dat")));
+        QVERIFY(box.text.startsWith(QStringLiteral("A bug was found in previous versions of Brindlock that has "
+                                                   "caused \rsome of the maps in your maps in your maps.dat")));
         QCOMPARE(box.icon, Prompter::Icon::Information);
         QCOMPARE(readBytes(run.mapsDat()), readBytes(run.instMapsDat()));
     } else {
@@ -503,10 +496,9 @@ void TestStartup::noCatalogueAtAll() {
     const auto& box = run.prompter.boxes().at(0);
     QCOMPARE(box.title, QStringLiteral("Warning!"));
     QCOMPARE(box.icon, Prompter::Icon::Critical);
-    QCOMPARE(box.text,
-             QStringLiteral("Unable to find maps.dat!\r\rThis file contains all of the pre-installed maps, "
-                            "their names,\r\rand default environment settings.  Contact ") +
-                 CatalogueStartup::SupportEmail + QStringLiteral(" for assistance."));
+    QCOMPARE(box.text, QStringLiteral("Unable to find maps.dat!\r\rThis file contains all of the pre-installed maps, "
+                                      "their names,\r\rand default environment settings.  Contact ") +
+                           CatalogueStartup::SupportEmail + QStringLiteral(" for assistance."));
     QVERIFY(run.window->isVisible()); // start-up goes on
     QVERIFY(!QFile::exists(run.instMapsDat()));
 }
