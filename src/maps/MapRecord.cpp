@@ -35,7 +35,8 @@ QByteArray MapRecord::toBytes() const {
 }
 
 MapRecord MapRecord::fromBytes(const char* data) {
-    MapRecord r;
+    // Every field is set below: no blank fill first.
+    MapRecord r{Unfilled{}};
     int offset = 0;
     for (int f = 0; f < FieldCount; ++f) {
         const int w = Width[static_cast<size_t>(f)];

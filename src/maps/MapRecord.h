@@ -29,5 +29,8 @@ public:
     bool operator==(const MapRecord& o) const { return m_fields == o.m_fields; }
 
 private:
+    struct Unfilled {};
+    explicit MapRecord(Unfilled) {}
+
     std::array<QString, FieldCount> m_fields;
 };
