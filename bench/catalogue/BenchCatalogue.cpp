@@ -14,6 +14,7 @@
 #include "MapRecordFile.h"
 #include "MapSearch.h"
 #include "MapSearchProgress.h"
+#include "PakLister.h"
 #include "ScriptedPrompter.h"
 
 #include <QCoreApplication>
@@ -146,13 +147,14 @@ bool makeGameFolder(const QString& gameDir, const Size& size) {
     return true;
 }
 
-enum Phase { Defaults, Search, Scan, ImportList, Load, Total, Listing, PhaseCount };
+enum Phase { Defaults, Search, Scan, ImportList, Load, Total, Lister, Listing, PhaseCount };
 const std::array<const char*, PhaseCount> PhaseNames{"map defaults",
                                                      "PK3 search (with its LoadMaps)",
                                                      "maps folder scan",
                                                      "import list",
                                                      "LoadMaps",
                                                      "whole start-up import",
+                                                     "the archive lister alone",
                                                      "zipinfo -1 over the same archives"};
 using Times = std::array<double, PhaseCount>; // milliseconds
 
@@ -208,6 +210,18 @@ bool runOnce(const QString& programDir, const QString& gameDir, const QByteArray
         out << "the import added " << added << " maps instead of " << size.added() << "\n";
         return false;
     }
+
+    // The lister by itself over the same archives, for comparison.
+    step.start();
+    const QDir base(gameDir + QStringLiteral("/baseq3"));
+    for (const QString& archive : base.entryList({QStringLiteral("*.pk3")}, QDir::Files)) {
+        QList<QByteArray> names;
+        if (!PakLister::list(base.filePath(archive), names)) {
+            out << "could not list " << archive << "\n";
+            return false;
+        }
+    }
+    times[Lister] = ms(step);
 
     step.start();
     QProcess zipinfo;
