@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTemporaryDir>
@@ -160,6 +161,20 @@ void TestMainWindowProfile::parameterHistoryThroughTheBox() {
     QCOMPARE(w.txtCmdParameters->itemText(0), QStringLiteral("+set b 2"));
     QCOMPARE(w.txtCmdParameters->currentText(), QStringLiteral("+set b 2"));
     QCOMPARE(f.settings->read("Advanced", "Parameter1", ""), QStringLiteral("+set a 1"));
+
+    // A typed text stays as typed: the stored texts are offered in the list,
+    // never filled in while typing.
+    w.Frame10->setEnabled(true);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.setTab(4);
+    for (QComboBox* box : {w.txtCmdParameters, w.txtCfg}) {
+        box->addItem(QStringLiteral("+set b 2 extra.cfg"));
+        box->lineEdit()->clear();
+        box->setFocus();
+        QTest::keyClicks(box->lineEdit(), QStringLiteral("+set b"));
+        QCOMPARE(box->currentText(), QStringLiteral("+set b"));
+    }
 }
 
 QTEST_MAIN(TestMainWindowProfile)

@@ -68,8 +68,12 @@ QComboBox* makeList(QWidget* parent, const char* name, int x, int y, int w, bool
     auto* c = named(new QComboBox(parent), name);
     c->setEditable(editable);
     c->setGeometry(x, y, w, 22);
-    if (editable)
+    if (editable) {
         c->setInsertPolicy(QComboBox::NoInsert);
+        // The list offers the stored texts; typing never fills one in, so
+        // the box holds exactly what was typed.
+        c->setCompleter(nullptr);
+    }
     return c;
 }
 
