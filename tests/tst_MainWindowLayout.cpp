@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -259,6 +260,8 @@ void TestMainWindowLayout::window() {
     QCOMPARE(w.Image1->pixmap().size(), QSize(380, 84)); // the About page's banner
     QCOMPARE(w.txtServerPW->echoMode(), QLineEdit::Password);
     QCOMPARE(w.txtConsolePW->echoMode(), QLineEdit::Password);
+    for (QLineEdit* box : {w.txtServerPW, w.txtConsolePW})
+        QCOMPARE(box->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, box), int('*'));
     // Tab order: the team list just before the buttons, three bot controls after them.
     QCOMPARE(nextTabStop(w.chkDateLog), static_cast<QWidget*>(w.cmbBotTeam));
     QCOMPARE(nextTabStop(w.cmbBotTeam), static_cast<QWidget*>(w.cmdSetPath));
@@ -629,6 +632,7 @@ void TestMainWindowLayout::screenshots() {
         w.addAvailableMap(QString::fromLatin1(map));
     w.SelMap->addItems({QStringLiteral("The Longest Yard"), QStringLiteral("Arena Gate")});
     w.lblMap->setText(QStringLiteral("The Longest Yard"));
+    w.txtConsolePW->setText(QStringLiteral("rc0n"));
     // What the start-up puts into the About page.
     w.lblVersion->setText(QStringLiteral("Version 2.07"));
     w.lblScrolling->setText(QStringLiteral("Brindlock prepares and starts a Quake III Arena server.\n\nThanks to "

@@ -97,6 +97,13 @@ QListWidget* makeListBox(QWidget* parent, const char* name, int x, int y, int w,
     return l;
 }
 
+// A password box shows a "*" for each character, whatever the style's own
+// password character.
+void showStars(QLineEdit* box) {
+    box->setEchoMode(QLineEdit::Password);
+    box->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
+}
+
 // A link label: underlined, dark blue, hand pointer.
 void styleLink(QLabel* l) {
     QFont f = l->font();
@@ -440,10 +447,10 @@ void MainWindow::buildAdvancedPage(QWidget* page) {
     Frame5->setEnabled(false);
     chkRequirePassword = makeCheck(Frame5, "chkRequirePassword", QStringLiteral("Require Password:"), 8, 11, 146);
     txtServerPW = makeBox(Frame5, "txtServerPW", 156, 9, 70);
-    txtServerPW->setEchoMode(QLineEdit::Password);
+    showStars(txtServerPW);
     Label4 = makeLabel(Frame5, "Label4", QStringLiteral("Console (rcon) Password"), 10, 36, 144);
     txtConsolePW = makeBox(Frame5, "txtConsolePW", 156, 33, 70);
-    txtConsolePW->setEchoMode(QLineEdit::Password);
+    showStars(txtConsolePW);
     Label11 = makeLabel(Frame5, "Label11", QStringLiteral("Memory Allocated"), 10, 60, 144);
     txtHunkMegs = makeBox(Frame5, "txtHunkMegs", 156, 57, 40, 3, true);
     Label12 = makeLabel(Frame5, "Label12", QStringLiteral("MB"), 200, 60, 28);
