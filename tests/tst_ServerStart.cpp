@@ -42,6 +42,7 @@ private slots:
     void failureStages();
     void writerFailureShowsTheErrorLineAlone();
     void startsInTheGameFolderWithSplitArguments();
+    void relativeGameFolderStartsTheFileChecked();
     void activateKnowsOnlyItsOwnLiveProcess();
     void reusedProcessIdIsNotTheServer_data();
     void reusedProcessIdIsNotTheServer();
@@ -66,6 +67,9 @@ void TestServerStart::failureStages_data() {
                                                << "data.exe" << false << EACCES;
     QTest::newRow("executable of no known format") << "game"
                                                    << "junk.exe" << false << ENOEXEC;
+    // Not handed to a shell either.
+    QTest::newRow("script without an interpreter line") << "game"
+                                                        << "plain.sh" << false << ENOEXEC;
     QTest::newRow("executable is a folder") << "game"
                                             << "baseq3" << false << EISDIR;
 }
@@ -82,6 +86,8 @@ void TestServerStart::failureStages() {
     QVERIFY(writeFile(m_dir.filePath("plainfile"), "x", QFile::ReadOwner | QFile::WriteOwner));
     QVERIFY(writeFile(game + "/data.exe", "#!/bin/sh\n", QFile::ReadOwner | QFile::WriteOwner));
     QVERIFY(writeFile(game + "/junk.exe", QByteArray(64, '\x01'),
+                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QVERIFY(writeFile(game + "/plain.sh", "echo ran > ran.txt\n",
                       QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 
     ServerProfile profile;
@@ -107,6 +113,7 @@ void TestServerStart::failureStages() {
     QCOMPARE(ServerStart::errorText(out.stage, out.error),
              out.stage + "\r\rError:  " + QString::number(error));
     QVERIFY(!ServerStart::errorText(out.stage, out.error).contains("hidden words"));
+    QVERIFY(!QFileInfo::exists(game + "/ran.txt"));
 }
 
 void TestServerStart::writerFailureShowsTheErrorLineAlone() {
@@ -165,6 +172,44 @@ void TestServerStart::startsInTheGameFolderWithSplitArguments() {
     QVERIFY(expected.contains("[03/07/2026 09:05]"));
     QVERIFY(expected.contains("[]"));
     endProcess(launcher, out.taskId);
+}
+
+// A game folder stored as a relative path names the same folder for the
+// checks and for the start: the file started is the one that was checked,
+// not one found again from inside the folder.
+void TestServerStart::relativeGameFolderStartsTheFileChecked() {
+    QVERIFY(m_dir.isValid());
+    const QString game = m_dir.filePath("rel");
+    QVERIFY(QDir().mkpath(game + "/rel"));
+    QVERIFY(writeFile(game + "/q3ded", "#!/bin/sh\n{ echo game; pwd; } > ../started.txt\n",
+                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QVERIFY(writeFile(game + "/rel/q3ded", "#!/bin/sh\n{ echo other; pwd; } > ../started.txt\n",
+                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(m_dir.path()));
+    struct Back {
+        QString folder;
+        ~Back() { QDir::setCurrent(folder); }
+    } back{before};
+
+    ServerProfile profile;
+    FixedClock clock(LaunchTime);
+    PosixProcessLauncher launcher;
+    const ServerStart::Outcome out =
+        ServerStart(launcher, clock).run(profile, "rel", "q3ded", [](const QString&, const QString&) {
+            return 0;
+        });
+    QVERIFY2(out.started, qPrintable(ServerStart::errorText(out.stage, out.error)));
+    // Either script notes its name and working folder in the same file.
+    const auto startedLines = [&] {
+        QFile f(m_dir.filePath("started.txt"));
+        return f.open(QIODevice::ReadOnly)
+                   ? QString::fromLocal8Bit(f.readAll()).split('\n', Qt::SkipEmptyParts)
+                   : QStringList();
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(startedLines().size(), 2, 5000);
+    QCOMPARE(startedLines(), (QStringList{"game", QDir(game).canonicalPath()}));
 }
 
 void TestServerStart::activateKnowsOnlyItsOwnLiveProcess() {

@@ -21,9 +21,15 @@ int accessError(const QString& path, int mode) {
 
 } // namespace
 
-ProcessLauncher::Result PosixProcessLauncher::start(const QString& program, const QStringList& arguments,
-                                                    const QString& workingFolder) {
+ProcessLauncher::Result PosixProcessLauncher::start(const QString& givenProgram, const QStringList& arguments,
+                                                    const QString& givenFolder) {
     Result r;
+    // The checks below and the start must name the same file. A relative
+    // program path would be looked up again from inside the working folder
+    // once the child has entered it, and so find another file, or none.
+    const QString program = givenProgram.isEmpty() ? QString() : QFileInfo(givenProgram).absoluteFilePath();
+    const QString workingFolder =
+        givenFolder.isEmpty() ? QString() : QFileInfo(givenFolder).absoluteFilePath();
     if (const int e = FolderAccess::enterError(workingFolder); e != 0) {
         r.error = e;
         r.errorString = QString::fromLocal8Bit(strerror(e));
