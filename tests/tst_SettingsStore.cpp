@@ -14,6 +14,8 @@ private slots:
     void sectionsAreIniGroups();
     void failedSaveIsReportedAndLaterSavesWork();
     void batchWritesOnceAtTheEnd();
+    void handEditedLineThatIsNoIni_data();
+    void handEditedLineThatIsNoIni();
     void fileInTheConfigurationFolder();
 };
 
@@ -134,6 +136,45 @@ void TestSettingsStore::batchWritesOnceAtTheEnd() {
     SettingsBatch batch(blocked);
     QVERIFY(blocked.save("Bots", "Team 0", "1"));
     QVERIFY(!batch.finish());
+}
+
+void TestSettingsStore::handEditedLineThatIsNoIni_data() {
+    QTest::addColumn<QByteArray>("bad");
+    QTest::newRow("line without an equals sign") << QByteArray("Port 27960\n");
+    QTest::newRow("section without its bracket") << QByteArray("[Bots\nEnabled=1\n");
+    QTest::newRow("binary bytes") << QByteArray("\x01\x02\xff\xfe\n");
+}
+
+// The readable rest of a hand-edited file is used, and saves work as usual:
+// they are neither reported as failed nor lost.
+void TestSettingsStore::handEditedLineThatIsNoIni() {
+    QFETCH(QByteArray, bad);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("app.ini"));
+    QFile edited(file);
+    QVERIFY(edited.open(QIODevice::WriteOnly));
+    edited.write("[General]\nName=Frag Fest\n" + bad + "[Limits]\nMaxPlayers=6\n");
+    edited.close();
+
+    IniSettingsStore store(file);
+    QCOMPARE(store.read("General", "Name", ""), QStringLiteral("Frag Fest"));
+    QCOMPARE(store.read("Limits", "MaxPlayers", ""), QStringLiteral("6"));
+    QVERIFY(store.save("Settings", "Path", "/games/quake3"));
+    QVERIFY(store.save("Limits", "MaxPlayers", "8"));
+    QCOMPARE(store.read("Settings", "Path", ""), QStringLiteral("/games/quake3"));
+    IniSettingsStore reader(file);
+    QCOMPARE(reader.read("Settings", "Path", ""), QStringLiteral("/games/quake3"));
+    QCOMPARE(reader.read("Limits", "MaxPlayers", ""), QStringLiteral("8"));
+    QCOMPARE(reader.read("General", "Name", ""), QStringLiteral("Frag Fest"));
+
+    // A write that fails after such a read is still reported.
+    QVERIFY(edited.open(QIODevice::WriteOnly));
+    edited.write("[General]\n" + bad);
+    edited.close();
+    IniSettingsStore again(file);
+    QVERIFY(QFile::remove(file));
+    QVERIFY(QDir().mkdir(file)); // a folder where the file must go
+    QVERIFY(!again.save("General", "Name", "lost"));
 }
 
 void TestSettingsStore::fileInTheConfigurationFolder() {

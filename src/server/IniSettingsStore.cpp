@@ -33,7 +33,17 @@ QString IniSettingsStore::fullKey(const QString& section, const QString& key) {
 
 bool IniSettingsStore::writeThrough() {
     m_settings->sync();
-    const bool ok = m_settings->status() == QSettings::NoError;
+    QSettings::Status status = m_settings->status();
+    if (status == QSettings::FormatError) {
+        // A line that is no INI (a hand edit) is skipped when its section is
+        // read, and QSettings keeps that status for good, whether the write
+        // went through or not. A fresh object over the same file starts
+        // clean and writes again what did not reach the file, so its status
+        // is the outcome of this write.
+        m_settings = std::make_unique<QSettings>(m_filePath, QSettings::IniFormat);
+        status = m_settings->status();
+    }
+    const bool ok = status == QSettings::NoError;
     if (!ok) {
         // Values that did not reach the file are taken back, so they are not
         // read in this run nor written by some later save.
