@@ -50,6 +50,7 @@ private slots:
     void singleMapSetReplacesItsOwnBots();
     void rosterSkillWithoutRandomSkill();
     void failuresAreTold();
+    void setThatCannotBeWrittenDrawsNoBots();
 };
 
 void TestBotScripts::randomSetWorkedExample() {
@@ -197,6 +198,7 @@ void TestBotScripts::failuresAreTold() {
     QCOMPARE(f.prompter.boxes().first().icon, Prompter::Icon::Information);
     QCOMPARE(f.prompter.boxes().first().text,
              QStringLiteral("An error occured while creating the bot script srvbots\\botset0.cfg"));
+    QCOMPARE(f.lastSetBots, ScriptContext::BotTable{}); // nobody drawn for the first-set list
 
     // A ticked bot past the tables: the bots before it are written, then the box.
     f.prompter.clear();
@@ -211,6 +213,34 @@ void TestBotScripts::failuresAreTold() {
     QCOMPARE(f.prompter.boxes().first().title, QStringLiteral("Warning"));
     QCOMPARE(ScriptFixture::read(f.file(QStringLiteral("srvbots.cfg"))),
              ScriptFixture::crlf(QStringLiteral("// Bot script created by Version 2.07\n\naddbot Bot1  2 red\n")));
+}
+
+void TestBotScripts::setThatCannotBeWrittenDrawsNoBots() {
+    // Three maps, two bots a set; the file of set 1 cannot be created, so its
+    // exec adds nobody and the bots of set 0 stay on the server: set 2 must
+    // remove those.
+    ScriptFixture f({0.1, 0.3, 0.6, 0.9, 0.2, 0.5, 0.8, 0.4});
+    QDir().mkpath(f.file(QStringLiteral("srvbots/botset1.cfg")));
+    const ServerProfile p = randomBots(Phonetic, QStringLiteral("2"));
+    BotScripts(f.ctx).MakeRandomBotScript(p, 0, 3);
+    const QStringList added0 = linesOf(ScriptFixture::read(f.file(QStringLiteral("srvbots/botset0.cfg"))),
+                                       QStringLiteral("addbot "));
+    const ScriptContext::BotTable setBots = f.setBots;
+    const ScriptContext::BotTable lastSetBots = f.lastSetBots;
+    BotScripts(f.ctx).MakeRandomBotScript(p, 1, 3);
+    QCOMPARE(f.prompter.boxes().size(), 1);
+    QCOMPARE(f.prompter.boxes().first().text,
+             QStringLiteral("An error occured while creating the bot script srvbots\\botset1.cfg"));
+    QCOMPARE(f.setBots, setBots);
+    QCOMPARE(f.lastSetBots, lastSetBots);
+    BotScripts(f.ctx).MakeRandomBotScript(p, 2, 3);
+    QStringList kicked2 =
+        linesOf(ScriptFixture::read(f.file(QStringLiteral("srvbots/botset2.cfg"))), QStringLiteral("kick "));
+    QStringList names0;
+    for (const QString& a : added0)
+        names0 << a.section(u' ', 0, 0);
+    QCOMPARE(kicked2, names0);
+    QCOMPARE(names0.size(), 2);
 }
 
 QTEST_GUILESS_MAIN(TestBotScripts)

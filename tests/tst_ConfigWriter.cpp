@@ -209,6 +209,12 @@ void TestConfigWriter::lineConditions_data() {
                p.chkAutoSelectBots = 1;
            })
         << "seta bot_nochat 0\nseta bot_minplayers 0\n" << "exec srvbots.cfg";
+    QTest::newRow("random bots greyed: neither hand-picked nor random")
+        << Tweak([](ServerProfile& p) {
+               p.cmbBotType = 1;
+               p.chkAutoSelectBots = 2;
+           })
+        << "// Execute scripts...\n\n\n// end of file \n" << "exec srvbots.cfg";
     QTest::newRow("bots disabled") << Tweak([](ServerProfile& p) { p.chkDisableBotChat = 1; })
                                    << "seta g_syncronousClients 0\nseta bot_minplayers 0\n" << "bot_nochat";
     QTest::newRow("included file after the bot script")

@@ -110,9 +110,16 @@ void BotScripts::MakeRandomBotScript(const ServerProfile& p, int scriptNum, int 
     const int k = static_cast<int>(std::clamp<long long>(wanted, 0, limit));
     const bool randomSkills = ServerProfile::isSet(p.chkRandomBotSkill);
 
-    TextFileWriter out(GameLayout::baseFile(m_ctx.q3Path, GameLayout::BotSetFolder + u'/' +
-                                                              GameLayout::botSetFile(scriptNum)),
-                       TextFileWriter::Access::OwnerOnly);
+    const QString path = GameLayout::baseFile(m_ctx.q3Path, GameLayout::BotSetFolder + u'/' +
+                                                                GameLayout::botSetFile(scriptNum));
+    // A set that cannot be created ends here, before any bot is drawn: the
+    // tables keep what the sets before it added, so the next set still
+    // removes the bots that are on the server.
+    if (!TextFileWriter::canCreate(path)) {
+        warn(botSetError(scriptNum));
+        return;
+    }
+    TextFileWriter out(path, TextFileWriter::Access::OwnerOnly);
     out << QStringLiteral("// Automated Bot script created by ") + m_ctx.versionCaption;
     if (randomSkills)
         out << SkillRandomized;

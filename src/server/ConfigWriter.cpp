@@ -250,12 +250,8 @@ ConfigWriter::Result ConfigWriter::WriteConfig(const ServerProfile& p, const QSt
     // The main file is put in place whole at the end, so that a failure
     // leaves the one written before; a target that cannot be written ends
     // the run here, before any rotation script is written.
-    {
-        const QFileInfo target(cfgFileName);
-        const QFileInfo folder(target.absolutePath());
-        if (!folder.isDir() || target.isDir() || !folder.isWritable())
-            return failure(cfgFileName, QStringLiteral("Cannot create the file"));
-    }
+    if (!TextFileWriter::canCreate(cfgFileName))
+        return failure(cfgFileName, QStringLiteral("Cannot create the file"));
     const bool playerPassword = ServerProfile::isSet(p.chkRequirePassword);
     if (playerPassword && !fitsInQuotes(p.txtServerPW)) {
         r.error = EINVAL;
@@ -352,7 +348,9 @@ ConfigWriter::Result ConfigWriter::WriteConfig(const ServerProfile& p, const QSt
     lines << QString();
     lines << QStringLiteral("// Execute scripts...");
     lines << QString();
-    if (p.cmbBotType == 1 && !ServerProfile::isSet(p.chkAutoSelectBots))
+    // Only a clear box means hand-picked bots: the launch writes srvbots.cfg
+    // then alone, so a greyed box must not run one left from before.
+    if (p.cmbBotType == 1 && p.chkAutoSelectBots == 0)
         lines << GameLayout::Exec + GameLayout::BotScript;
     if (!p.txtCfg.isEmpty())
         lines << GameLayout::Exec + p.txtCfg;

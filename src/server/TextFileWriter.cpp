@@ -3,6 +3,7 @@
 #include "TextRules.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 TextFileWriter::TextFileWriter(QString path, Access access) : m_path(std::move(path)), m_access(access) {}
@@ -14,6 +15,12 @@ QByteArray TextFileWriter::encode(const QStringList& lines) {
         out += "\r\n";
     }
     return out;
+}
+
+bool TextFileWriter::canCreate(const QString& path) {
+    const QFileInfo target(path);
+    const QFileInfo folder(target.absolutePath());
+    return folder.isDir() && !target.isDir() && folder.isWritable();
 }
 
 bool TextFileWriter::commit() {

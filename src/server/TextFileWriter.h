@@ -28,6 +28,10 @@ public:
 
     static QByteArray encode(const QStringList& lines);
 
+    // Whether a file can be created or replaced at path: its folder is
+    // there and writable, and the name is not a folder.
+    static bool canCreate(const QString& path);
+
 private:
     QString m_path;
     Access m_access;
