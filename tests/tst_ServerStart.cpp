@@ -137,24 +137,26 @@ void TestServerStart::writerFailureShowsTheErrorLineAlone() {
 
 void TestServerStart::startsInTheGameFolderWithSplitArguments() {
     QVERIFY(m_dir.isValid());
-    const QString game = m_dir.filePath("run game");
+    // Blanks, quotes, a leading dash and letters beyond Latin-1 in the
+    // folder and program names reach no shell and no option parser.
+    const QString game = m_dir.filePath(QStringLiteral("run \"g\u00e4me\" \u2603"));
     QVERIFY(QDir().mkpath(game));
     // A stand-in for the game: notes its arguments, one per line, in its
     // working folder and waits.
     QVERIFY(
-        writeFile(game + "/q3ded",
+        writeFile(game + "/-q3 ded",
                   "#!/bin/sh\nfor a in \"$@\"; do printf '[%s]\\n' \"$a\"; done > args.txt\nexec sleep 60\n",
                   QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 
     ServerProfile profile;
     profile.chkNOP = 1;
-    profile.txtAdminName = "Ann Admin";
+    profile.txtAdminName = QStringLiteral("\u00c4nn \u2603dmin");
     profile.txtCmdParameters = "+set sv_hostname \"\"";
     FixedClock clock(LaunchTime);
     PosixProcessLauncher launcher;
     // The stored name may carry blanks; the program started is the trimmed one.
     const ServerStart::Outcome out =
-        ServerStart(launcher, clock).run(profile, game, "q3ded  ", [](const QString&, const QString&) {
+        ServerStart(launcher, clock).run(profile, game, "-q3 ded  ", [](const QString&, const QString&) {
             return 0;
         });
     QVERIFY2(out.started, qPrintable(ServerStart::errorText(out.stage, out.error)));
@@ -171,6 +173,7 @@ void TestServerStart::startsInTheGameFolderWithSplitArguments() {
     QCOMPARE(QString::fromLocal8Bit(args.readAll()).split('\n', Qt::SkipEmptyParts), expected);
     QVERIFY(expected.contains("[03/07/2026 09:05]"));
     QVERIFY(expected.contains("[]"));
+    QVERIFY(expected.contains(QStringLiteral("[\u2603dmin]")));
     endProcess(launcher, out.taskId);
 }
 
