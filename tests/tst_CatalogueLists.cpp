@@ -6,6 +6,7 @@
 
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 
 using namespace Fixtures;
 
@@ -33,7 +34,9 @@ public:
         selected = entries;
         calls << QStringLiteral("selected");
     }
-    void selectSelectedMap(int position) override { calls << QStringLiteral("click selected %1").arg(position); }
+    void selectSelectedMap(int position) override {
+        calls << QStringLiteral("click selected %1").arg(position);
+    }
     void setCurrentMapRecord(int record) override {
         currentRecord = record;
         calls << QStringLiteral("current %1").arg(record);
@@ -60,6 +63,7 @@ private slots:
     void saveWritesEntriesAsTheyStand();
     void saveFailure();
     void insertPositionKeepsTheOrder();
+    void sortAgreesWithTheComparisonOnEvery8BitCharacter();
 
 private:
     QTemporaryDir m_dir;
@@ -107,7 +111,8 @@ void TestCatalogueLists::allDeletedGivesEmptyLists() {
 void TestCatalogueLists::selectionLines_data() {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QStringList>("taken");
-    QTest::newRow("rotation order kept") << QByteArray("dm2\r\ndm1\r\ndm2\r\n") << QStringList{"dm2", "dm1", "dm2"};
+    QTest::newRow("rotation order kept")
+        << QByteArray("dm2\r\ndm1\r\ndm2\r\n") << QStringList{"dm2", "dm1", "dm2"};
     QTest::newRow("comment, blank, unknown dropped")
         << QByteArray("//dm1\r\n\r\n   \r\nnosuchmap\r\ndm1\r\n") << QStringList{"dm1"};
     QTest::newRow("comment tested before trimming") << QByteArray(" //dm1\r\n") << QStringList{};
@@ -206,6 +211,35 @@ void TestCatalogueLists::insertPositionKeepsTheOrder() {
     QCOMPARE(MapLists::insertPosition(sorted, QStringLiteral("bravo")), 2);
     QCOMPARE(MapLists::insertPosition(sorted, QStringLiteral("Zulu")), 3);
     QCOMPARE(MapLists::insertPosition({}, QStringLiteral("a")), 0);
+}
+
+void TestCatalogueLists::sortAgreesWithTheComparisonOnEvery8BitCharacter() {
+    // Every character alone, after a letter, and before one in both cases
+    // (ties such as "a" and "A" among them), a prefix beside its longer
+    // names, in a scrambled order.
+    QStringList entries;
+    for (int c = 0; c < 256; ++c) {
+        const QString ch{QChar(char16_t(c))};
+        entries << ch << QStringLiteral("m") + ch << ch + QStringLiteral("x") << ch + QStringLiteral("X");
+    }
+    entries << QStringLiteral("M") << QStringLiteral("mX") << QStringLiteral("") << QStringLiteral("m");
+    for (qsizetype i = 0, j = 0; i < entries.size(); ++i) {
+        j = (j * 31 + 17) % entries.size();
+        entries.swapItemsAt(i, j);
+    }
+    QStringList expected = entries;
+    std::stable_sort(expected.begin(), expected.end(), MapLists::before);
+    QStringList sorted = entries;
+    MapLists::sort(sorted);
+    QCOMPARE(sorted, expected);
+
+    // Beyond 8 bits the same order holds.
+    QStringList wide{QStringLiteral("\u03bc2"), QStringLiteral("b"), QStringLiteral("\u00b51"),
+                     QStringLiteral("B"), QStringLiteral("\u039c0")};
+    expected = wide;
+    std::stable_sort(expected.begin(), expected.end(), MapLists::before);
+    MapLists::sort(wide);
+    QCOMPARE(wide, expected);
 }
 
 QTEST_GUILESS_MAIN(TestCatalogueLists)

@@ -10,6 +10,9 @@
 #include "TextRules.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
+#include <vector>
 
 const QString MapLists::LoadFailedText = QStringLiteral("Error");
 const QString MapLists::SelectionFailedText = QStringLiteral("Error opening mapsel.txt");
@@ -32,27 +35,80 @@ bool MapLists::before(const QString& a, const QString& b) {
     return QString::compare(a, b, Qt::CaseInsensitive) < 0;
 }
 
-void MapLists::sort(QStringList& entries) { std::stable_sort(entries.begin(), entries.end(), before); }
+namespace {
+
+// For every 8-bit character, its place in the order of before(): equal
+// places for characters equal without regard to case. Comparing two 8-bit
+// names place by place, then by length, orders them as before() does.
+const std::array<uchar, 256>& placesOfLatin1() {
+    static const std::array<uchar, 256> places = [] {
+        std::array<int, 256> chars{};
+        for (int c = 0; c < 256; ++c)
+            chars[size_t(c)] = c;
+        const auto text = [](int c) { return QString(QChar(char16_t(c))); };
+        std::stable_sort(chars.begin(), chars.end(),
+                         [&](int a, int b) { return MapLists::before(text(a), text(b)); });
+        std::array<uchar, 256> out{};
+        uchar place = 0;
+        for (size_t i = 0; i < chars.size(); ++i) {
+            if (i > 0 && MapLists::before(text(chars[i - 1]), text(chars[i])))
+                ++place;
+            out[size_t(chars[i])] = place;
+        }
+        return out;
+    }();
+    return places;
+}
+
+} // namespace
+
+void MapLists::sort(QStringList& entries) {
+    // Each name turned once into its places instead of folded again at every
+    // comparison; ties keep their order. Names beyond 8 bits, which the
+    // catalogue never holds, take the slow way.
+    const std::array<uchar, 256>& places = placesOfLatin1();
+    QByteArray keys;
+    struct Item {
+        qsizetype at, size, index;
+    };
+    std::vector<Item> items;
+    items.reserve(size_t(entries.size()));
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const QString& entry = entries.at(i);
+        items.push_back({keys.size(), entry.size(), i});
+        for (const QChar c : entry) {
+            if (c.unicode() > 0xff) {
+                std::stable_sort(entries.begin(), entries.end(), before);
+                return;
+            }
+            keys.append(char(places[c.unicode()]));
+        }
+    }
+    const char* k = keys.constData();
+    std::sort(items.begin(), items.end(), [k](const Item& a, const Item& b) {
+        const int c = std::memcmp(k + a.at, k + b.at, size_t(std::min(a.size, b.size)));
+        if (c != 0)
+            return c < 0;
+        return a.size != b.size ? a.size < b.size : a.index < b.index;
+    });
+    QStringList sorted;
+    sorted.reserve(entries.size());
+    for (const Item& item : items)
+        sorted.append(std::move(entries[item.index]));
+    entries = std::move(sorted);
+}
 
 qsizetype MapLists::insertPosition(const QStringList& sortedEntries, const QString& entry) {
-    return std::upper_bound(sortedEntries.begin(), sortedEntries.end(), entry, before) - sortedEntries.begin();
+    return std::upper_bound(sortedEntries.begin(), sortedEntries.end(), entry, before) -
+           sortedEntries.begin();
 }
 
 bool MapLists::availableMaps(QStringList& entries) {
     entries.clear();
     bool ok = false;
-    const QList<MapRecord> records = m_records.readAll(&ok);
+    entries = m_records.files(m_buffer, &ok);
     if (!ok)
         return false;
-    entries.reserve(records.size());
-    for (const MapRecord& record : records) {
-        const QString file = record.value(MapRecord::File);
-        if (!file.isEmpty())
-            entries.append(file);
-    }
-    // As after reading the records one by one.
-    if (!records.isEmpty())
-        m_buffer = records.last();
     sort(entries);
     return true;
 }

@@ -11,7 +11,10 @@
 #include <limits>
 
 #ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -47,22 +50,6 @@ Stamp stampOf(const struct stat& st) {
 }
 #endif
 
-bool stampOf(QFile& file, Stamp& out) {
-#ifdef Q_OS_UNIX
-    struct stat st {};
-    if (::fstat(file.handle(), &st) != 0)
-        return false;
-    out = stampOf(st);
-    return true;
-#else
-    const QFileInfo info(file.fileName());
-    out.size = file.size();
-    out.modified = info.lastModified().toMSecsSinceEpoch();
-    out.changed = info.metadataChangeTime().toMSecsSinceEpoch();
-    return true;
-#endif
-}
-
 // Small letters as the 8-bit character set has them.
 inline char lowerLatin1(char c) {
     const auto u = static_cast<unsigned char>(c);
@@ -85,6 +72,154 @@ QByteArray keyOfBytes(const char* data, qsizetype size) {
 }
 
 } // namespace
+
+// The catalogue file while one operation has it open; closed when it goes.
+// On Unix it is a bare descriptor: an append is then one open, two fstat, one
+// pwrite and one close, with no buffering or probing of the file around them.
+class MapRecordFile::OpenFile {
+public:
+    OpenFile() = default;
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+#ifdef Q_OS_UNIX
+    ~OpenFile() {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+#endif
+
+    // Read and write, creating the file when missing; a file that may only
+    // be read is opened for reading unless forWrite. The stamp is the state
+    // of the file as opened.
+    bool open(const QString& path, const QByteArray& nativePath, bool forWrite, Stamp& stamp,
+              QString& error) {
+#ifdef Q_OS_UNIX
+        Q_UNUSED(path);
+        m_fd = openRetrying(nativePath.constData(), O_RDWR | O_CREAT | O_CLOEXEC);
+        if (m_fd < 0) {
+            error = qt_error_string(errno);
+            // A catalogue that may only be read still reads.
+            if (forWrite || errno == ENOENT)
+                return false;
+            m_fd = openRetrying(nativePath.constData(), O_RDONLY | O_CLOEXEC);
+            if (m_fd < 0) {
+                if (errno != ENOENT)
+                    error = qt_error_string(errno);
+                return false;
+            }
+        }
+        struct stat st {};
+        if (::fstat(m_fd, &st) != 0) {
+            error = qt_error_string(errno);
+            return false;
+        }
+        if (S_ISDIR(st.st_mode)) {
+            error = qt_error_string(EISDIR);
+            return false;
+        }
+        stamp = stampOf(st);
+        return true;
+#else
+        Q_UNUSED(nativePath);
+        m_file.setFileName(path);
+        if (!m_file.open(QIODevice::ReadWrite)) {
+            error = m_file.errorString();
+            // A catalogue that may only be read still reads.
+            if (forWrite || !QFileInfo::exists(path) || !m_file.open(QIODevice::ReadOnly)) {
+                if (!forWrite && m_file.error() != QFileDevice::NoError)
+                    error = m_file.errorString();
+                return false;
+            }
+        }
+        return stampNow(stamp, error);
+#endif
+    }
+
+    // Exactly the size stated: a device would otherwise read without end.
+    bool read(qint64 size, QByteArray& out, QString& error) {
+#ifdef Q_OS_UNIX
+        out = QByteArray(qsizetype(size), Qt::Uninitialized);
+        qsizetype done = 0;
+        while (done < out.size()) {
+            const ssize_t got = ::read(m_fd, out.data() + done, size_t(out.size() - done));
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0) {
+                error = qt_error_string(errno);
+                return false;
+            }
+            if (got == 0)
+                break;
+            done += got;
+        }
+        out.truncate(done);
+        return true;
+#else
+        out = m_file.read(size);
+        if (m_file.error() == QFileDevice::NoError)
+            return true;
+        error = m_file.errorString();
+        return false;
+#endif
+    }
+
+    bool writeAt(qint64 offset, const QByteArray& bytes, QString& error) {
+#ifdef Q_OS_UNIX
+        qsizetype done = 0;
+        while (done < bytes.size()) {
+            const ssize_t put =
+                ::pwrite(m_fd, bytes.constData() + done, size_t(bytes.size() - done), off_t(offset + done));
+            if (put < 0 && errno == EINTR)
+                continue;
+            if (put <= 0) {
+                error = qt_error_string(put < 0 ? errno : EIO);
+                return false;
+            }
+            done += put;
+        }
+        return true;
+#else
+        if ((m_file.pos() == offset || m_file.seek(offset)) && m_file.write(bytes) == bytes.size() &&
+            m_file.flush())
+            return true;
+        error = m_file.errorString();
+        return false;
+#endif
+    }
+
+    bool stampNow(Stamp& out, QString& error) {
+#ifdef Q_OS_UNIX
+        struct stat st {};
+        if (::fstat(m_fd, &st) != 0) {
+            error = qt_error_string(errno);
+            return false;
+        }
+        out = stampOf(st);
+        return true;
+#else
+        Q_UNUSED(error);
+        const QFileInfo info(m_file.fileName());
+        out.size = m_file.size();
+        out.modified = info.lastModified().toMSecsSinceEpoch();
+        out.changed = info.metadataChangeTime().toMSecsSinceEpoch();
+        return true;
+#endif
+    }
+
+private:
+#ifdef Q_OS_UNIX
+    static int openRetrying(const char* path, int flags) {
+        int fd = -1;
+        do {
+            fd = ::open(path, flags, 0666);
+        } while (fd < 0 && errno == EINTR);
+        return fd;
+    }
+    int m_fd = -1;
+#else
+    QFile m_file;
+#endif
+};
 
 struct MapRecordFile::Cache {
     bool valid = false;
@@ -198,29 +333,15 @@ bool MapRecordFile::unchanged() const {
 #endif
 }
 
-bool MapRecordFile::open(QFile& file, bool forWrite) {
-    file.setFileName(m_path);
-    if (!file.open(QIODevice::ReadWrite)) {
-        m_error = file.errorString();
-        // A catalogue that may only be read still reads.
-        if (forWrite || !QFileInfo::exists(m_path) || !file.open(QIODevice::ReadOnly)) {
-            if (!forWrite && file.error() != QFileDevice::NoError)
-                m_error = file.errorString();
-            return false;
-        }
-    }
+bool MapRecordFile::open(OpenFile& file, bool forWrite) {
     Cache& c = *m_cache;
     Stamp now;
-    if (!stampOf(file, now)) {
-        m_error = QStringLiteral("Cannot read the state of %1").arg(m_path);
+    if (!file.open(m_path, m_nativePath, forWrite, now, m_error))
         return false;
-    }
     if (c.valid && c.stamp == now)
         return true;
-    // Exactly the size stated: a device would otherwise read without end.
-    QByteArray data = file.read(now.size);
-    if (file.error() != QFileDevice::NoError) {
-        m_error = file.errorString();
+    QByteArray data;
+    if (!file.read(now.size, data, m_error)) {
         c.valid = false;
         return false;
     }
@@ -229,7 +350,7 @@ bool MapRecordFile::open(QFile& file, bool forWrite) {
 }
 
 int MapRecordFile::count(MapRecord& buffer, bool* ok) {
-    QFile file;
+    OpenFile file;
     const bool opened = unchanged() || open(file, false);
     if (ok)
         *ok = opened;
@@ -241,7 +362,7 @@ int MapRecordFile::count(MapRecord& buffer, bool* ok) {
 }
 
 int MapRecordFile::find(const QString& name, MapRecord& buffer, bool* ok) {
-    QFile file;
+    OpenFile file;
     const bool opened = unchanged() || open(file, false);
     if (ok)
         *ok = opened;
@@ -258,7 +379,7 @@ int MapRecordFile::find(const QString& name, MapRecord& buffer, bool* ok) {
 }
 
 bool MapRecordFile::read(int n, MapRecord& buffer) {
-    QFile file;
+    OpenFile file;
     if (!unchanged() && !open(file, false))
         return false;
     if (n < 1 || n > m_cache->count) {
@@ -270,7 +391,7 @@ bool MapRecordFile::read(int n, MapRecord& buffer) {
 }
 
 QList<MapRecord> MapRecordFile::readAll(bool* ok) {
-    QFile file;
+    OpenFile file;
     const bool opened = unchanged() || open(file, false);
     if (ok)
         *ok = opened;
@@ -283,8 +404,34 @@ QList<MapRecord> MapRecordFile::readAll(bool* ok) {
     return out;
 }
 
+QStringList MapRecordFile::files(MapRecord& buffer, bool* ok) {
+    OpenFile file;
+    const bool opened = unchanged() || open(file, false);
+    if (ok)
+        *ok = opened;
+    QStringList out;
+    if (!opened)
+        return out;
+    const Cache& c = *m_cache;
+    out.reserve(c.count);
+    for (int n = 1; n <= c.count; ++n) {
+        const char* field = c.at(n) + KeyOffset;
+        qsizetype begin = 0;
+        while (begin < KeyWidth && field[begin] == ' ')
+            ++begin;
+        qsizetype end = KeyWidth;
+        while (end > begin && field[end - 1] == ' ')
+            --end;
+        if (end > begin)
+            out.append(QString::fromLatin1(field + begin, end - begin));
+    }
+    if (c.count > 0)
+        buffer = c.record(c.count);
+    return out;
+}
+
 bool MapRecordFile::write(int n, const MapRecord& buffer) {
-    QFile file;
+    OpenFile file;
     if (!open(file, true))
         return false;
     Cache& c = *m_cache;
@@ -301,8 +448,7 @@ bool MapRecordFile::write(int n, const MapRecord& buffer) {
     const QByteArray bytes = buffer.toBytes();
     Q_ASSERT(bytes.size() == RecordSize);
     const qint64 offset = qint64(n - 1) * RecordSize;
-    if ((file.pos() != offset && !file.seek(offset)) || file.write(bytes) != bytes.size() || !file.flush()) {
-        m_error = file.errorString();
+    if (!file.writeAt(offset, bytes, m_error)) {
         // What reached the file is unknown: read it anew next time.
         c.valid = false;
         return false;
@@ -317,7 +463,7 @@ bool MapRecordFile::write(int n, const MapRecord& buffer) {
         c.bytes.replace(offset, RecordSize, bytes);
         c.rekey(n, oldKey, newKey, false);
     }
-    if (!stampOf(file, c.stamp))
+    if (!file.stampNow(c.stamp, m_error))
         c.valid = false;
     return true;
 }

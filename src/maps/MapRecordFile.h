@@ -4,10 +4,9 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
-
-class QFile;
 
 // The map catalogue file (maps.dat and the files of its format): whole
 // 71-byte records numbered from 1, no header. Every operation opens the file,
@@ -56,6 +55,12 @@ public:
     // changed; ok as for count.
     QList<MapRecord> readAll(bool* ok = nullptr);
 
+    // The File of every record that is not deleted, trimmed of blanks, in
+    // file order. The buffer is left holding the last record (unchanged when
+    // there is none), as after reading the records one by one; ok as for
+    // count.
+    QStringList files(MapRecord& buffer, bool* ok = nullptr);
+
     // Writes the buffer as record n: n = count + 1 appends (over a trailing
     // piece, if any), 1..count rewrites in place. False on failure, also when
     // n is out of range or an append would pass MaxRecords; errorString()
@@ -71,11 +76,12 @@ public:
 
 private:
     struct Cache;
+    class OpenFile;
     static std::shared_ptr<Cache> cacheFor(const QString& path);
     // Opens the file (creating it when missing; read-only is enough unless
     // writing) and brings the shared copy up to date. The file closes when
-    // the caller's QFile goes.
-    bool open(QFile& file, bool forWrite);
+    // the caller's OpenFile goes.
+    bool open(OpenFile& file, bool forWrite);
     // True when the shared copy is known to match the file as it is now.
     bool unchanged() const;
 
