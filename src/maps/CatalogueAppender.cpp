@@ -36,12 +36,20 @@ CatalogueAppender::Outcome CatalogueAppender::classify(const QString& name, bool
 }
 
 bool CatalogueAppender::append(const QString& name, const MapDefaults& limits) {
+    // Every field is set: the buffer ends up holding the new record whatever
+    // it held before, as when the record count was read into it first.
+    MapRecord record;
+    record.set(MapRecord::Name, name);
+    record.set(MapRecord::File, name);
+    limits.applyTo(record);
+    if (m_records.append(record)) {
+        m_buffer = std::move(record);
+        return true;
+    }
+    // A catalogue that cannot even be counted leaves the buffer alone.
     bool ok = false;
-    const int n = m_records.count(m_buffer, &ok);
-    if (!ok)
-        return false;
-    m_buffer.set(MapRecord::Name, name);
-    m_buffer.set(MapRecord::File, name);
-    limits.applyTo(m_buffer);
-    return m_records.write(n + 1, m_buffer);
+    m_records.count(m_buffer, &ok);
+    if (ok)
+        m_buffer = std::move(record);
+    return false;
 }

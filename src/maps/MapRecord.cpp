@@ -45,3 +45,15 @@ MapRecord MapRecord::fromBytes(const char* data) {
     }
     return r;
 }
+
+void MapRecord::assignBytes(const char* data) {
+    for (int f = 0; f < FieldCount; ++f) {
+        const int w = Width[static_cast<size_t>(f)];
+        QString& field = m_fields[static_cast<size_t>(f)];
+        field.resize(w);
+        QChar* out = field.data();
+        for (int i = 0; i < w; ++i)
+            out[i] = QChar(static_cast<uchar>(data[i]));
+        data += w;
+    }
+}

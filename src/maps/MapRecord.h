@@ -25,6 +25,9 @@ public:
 
     QByteArray toBytes() const;
     static MapRecord fromBytes(const char* data); // exactly Size bytes
+    // The same into this record, in the fields' own storage where they have
+    // it: a lookup per map then allocates nothing.
+    void assignBytes(const char* data);
 
     bool operator==(const MapRecord& o) const { return m_fields == o.m_fields; }
 

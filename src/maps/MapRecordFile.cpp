@@ -357,7 +357,7 @@ int MapRecordFile::count(MapRecord& buffer, bool* ok) {
     if (!opened)
         return 0;
     if (m_cache->count > 0)
-        buffer = m_cache->record(m_cache->count);
+        buffer.assignBytes(m_cache->at(m_cache->count));
     return m_cache->count;
 }
 
@@ -372,9 +372,9 @@ int MapRecordFile::find(const QString& name, MapRecord& buffer, bool* ok) {
     // A trimmed name longer than the field never matches: no key is longer.
     const int n = c.find(keyOf(name));
     if (n > 0)
-        buffer = c.record(n);
+        buffer.assignBytes(c.at(n));
     else if (c.count > 0)
-        buffer = c.record(c.count);
+        buffer.assignBytes(c.at(c.count));
     return n;
 }
 
@@ -386,7 +386,7 @@ bool MapRecordFile::read(int n, MapRecord& buffer) {
         m_error = QStringLiteral("There is no record %1 in %2").arg(n).arg(m_path);
         return false;
     }
-    buffer = m_cache->record(n);
+    buffer.assignBytes(m_cache->at(n));
     return true;
 }
 
@@ -426,15 +426,25 @@ QStringList MapRecordFile::files(MapRecord& buffer, bool* ok) {
             out.append(QString::fromLatin1(field + begin, end - begin));
     }
     if (c.count > 0)
-        buffer = c.record(c.count);
+        buffer.assignBytes(c.at(c.count));
     return out;
 }
 
 bool MapRecordFile::write(int n, const MapRecord& buffer) {
+    return write(n, false, buffer);
+}
+
+bool MapRecordFile::append(const MapRecord& buffer) {
+    return write(0, true, buffer);
+}
+
+bool MapRecordFile::write(int n, bool atEnd, const MapRecord& buffer) {
     OpenFile file;
     if (!open(file, true))
         return false;
     Cache& c = *m_cache;
+    if (atEnd)
+        n = c.count + 1;
     const bool append = n == c.count + 1;
     if (n < 1 || n > c.count + 1) {
         m_error = QStringLiteral("There is no record %1 in %2 to write").arg(n).arg(m_path);

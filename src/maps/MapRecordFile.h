@@ -67,6 +67,10 @@ public:
     // says why.
     bool write(int n, const MapRecord& buffer);
 
+    // Writes the buffer as a new record after the last whole one (over a
+    // trailing piece, if any): write(count + 1) in one opening of the file.
+    bool append(const MapRecord& buffer);
+
     // Why the last failing operation failed.
     QString errorString() const { return m_error; }
 
@@ -82,6 +86,7 @@ private:
     // writing) and brings the shared copy up to date. The file closes when
     // the caller's OpenFile goes.
     bool open(OpenFile& file, bool forWrite);
+    bool write(int n, bool atEnd, const MapRecord& buffer);
     // True when the shared copy is known to match the file as it is now.
     bool unchanged() const;
 
