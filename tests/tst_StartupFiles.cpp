@@ -28,7 +28,8 @@ private slots:
     void firstRecord();
     void defaultPictureAnyCase();
     void instanceLock();
-    void staleLockIsCleared();
+    void leftOverLock_data();
+    void leftOverLock();
 
 private:
     static void touch(const QString& path, const QByteArray& data = "x") {
@@ -176,24 +177,50 @@ void TestStartupFiles::instanceLock() {
     QVERIFY(!nowhere.lockError().isEmpty());
 }
 
-// A copy that crashed left its lock behind: its process is gone, so the lock
-// does not count.
-void TestStartupFiles::staleLockIsCleared() {
+// A copy that crashed left its lock behind: its process is gone, or the file
+// names none at all (a crash or power cut while it was written), so the lock
+// does not count. A lock file made just now by a copy that is starting does.
+void TestStartupFiles::leftOverLock_data() {
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<int>("ageSeconds");
+    QTest::addColumn<bool>("running");
     QProcess gone;
     gone.start(QStringLiteral("true"), {});
     QVERIFY(gone.waitForFinished());
     const qint64 deadPid = gone.processId() ? gone.processId() : 999999;
+    const QByteArray deadLock = QStringLiteral("%1\n%2\n%3\n")
+                                    .arg(deadPid)
+                                    .arg(QCoreApplication::applicationName(), QSysInfo::machineHostName())
+                                    .toUtf8();
+    QTest::newRow("process gone") << deadLock << 0 << false;
+    QTest::newRow("empty, from an earlier run") << QByteArray() << 3600 << false;
+    QTest::newRow("garbled, from an earlier run") << QByteArray("\0\0\xff\x01") << 3600 << false;
+    QTest::newRow("empty, just made by a starting copy") << QByteArray() << 0 << true;
+}
+
+void TestStartupFiles::leftOverLock() {
+    QFETCH(QByteArray, contents);
+    QFETCH(int, ageSeconds);
+    QFETCH(bool, running);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("brindlock.lock"));
     QFile lock(path);
     QVERIFY(lock.open(QIODevice::WriteOnly));
-    lock.write(QStringLiteral("%1\n%2\n%3\n")
-                   .arg(deadPid)
-                   .arg(QCoreApplication::applicationName(), QSysInfo::machineHostName())
-                   .toUtf8());
+    lock.write(contents);
     lock.close();
+    if (ageSeconds > 0) {
+        QVERIFY(lock.open(QIODevice::ReadWrite));
+        QVERIFY(lock.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds),
+                                 QFileDevice::FileModificationTime));
+        lock.close();
+    }
     SingleInstance next(path);
-    QVERIFY(!next.anotherIsRunning());
+    QCOMPARE(next.anotherIsRunning(), running);
+    if (!running) {
+        // The lock is this copy's now.
+        SingleInstance later(path);
+        QVERIFY(later.anotherIsRunning());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestStartupFiles)

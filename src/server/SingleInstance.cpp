@@ -1,8 +1,12 @@
 #include "SingleInstance.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QStandardPaths>
+
+#include <cstdlib>
 
 QString SingleInstance::defaultLockPath(const QString& applicationName) {
     QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
@@ -12,6 +16,28 @@ QString SingleInstance::defaultLockPath(const QString& applicationName) {
         folder = QDir::tempPath();
     return folder + u'/' + applicationName + QStringLiteral(".lock");
 }
+
+namespace {
+
+// How long a starting copy may take between making its lock file and writing
+// its process into it.
+constexpr qint64 WriteGraceMs = 10000;
+
+// A lock file that names no process (empty or garbled, as a crash or a power
+// cut while it was written leaves it) and is older than a starting copy's
+// grace time is no running copy. QLockFile cannot tell it by the process, and
+// age alone never counts here, so it would block every later start.
+bool namesNoProcess(const QLockFile& lock, const QString& path) {
+    qint64 pid = 0;
+    QString host;
+    QString app;
+    if (lock.getLockInfo(&pid, &host, &app))
+        return false;
+    const QDateTime written = QFileInfo(path).lastModified();
+    return written.isValid() && std::abs(written.msecsTo(QDateTime::currentDateTime())) > WriteGraceMs;
+}
+
+} // namespace
 
 SingleInstance::SingleInstance(QString lockPath) : m_path(std::move(lockPath)) {}
 
@@ -31,6 +57,8 @@ bool SingleInstance::anotherIsRunning() {
     switch (m_lock->error()) {
     case QLockFile::LockFailedError:
         m_error.clear();
+        if (namesNoProcess(*m_lock, m_path) && m_lock->removeStaleLockFile() && m_lock->tryLock(0))
+            return false;
         return true;
     case QLockFile::PermissionError:
         m_error = QStringLiteral("No permission to create %1").arg(m_path);
