@@ -39,16 +39,18 @@ private:
     QString m_failKey;
 };
 
-// A secret store in memory; it can be made unreachable.
+// A secret store in memory; it can be made unreachable, or locked as the
+// desktop keyring is when its unlock is refused: it answers, reads find no
+// entry and writes fail.
 class MemorySecretStore : public SecretStore {
 public:
     std::optional<QString> read(const QString& key) override {
-        if (!m_reachable || !m_secrets.contains(key))
+        if (!m_reachable || m_locked || !m_secrets.contains(key))
             return std::nullopt;
         return m_secrets.value(key);
     }
     bool write(const QString& key, const QString& secret) override {
-        if (!m_reachable)
+        if (!m_reachable || m_locked)
             return false;
         m_secrets.insert(key, secret);
         return true;
@@ -56,8 +58,10 @@ public:
     bool available() override { return m_reachable; }
 
     void setReachable(bool r) { m_reachable = r; }
+    void setLocked(bool l) { m_locked = l; }
     QMap<QString, QString> m_secrets;
 
 private:
     bool m_reachable = true;
+    bool m_locked = false;
 };

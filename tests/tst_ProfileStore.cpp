@@ -52,6 +52,7 @@ private slots:
     void rosterBeyondTheTables();
     void rosterKeysFollowPositions();
     void passwordsWithoutKeyring();
+    void lockedKeyringKeepsStoredPasswords();
 };
 
 void TestProfileStore::emptyStoreGivesEveryDefault() {
@@ -673,6 +674,46 @@ void TestProfileStore::passwordsWithoutKeyring() {
     QCOMPARE(secrets.m_secrets.value("General/Password"), QStringLiteral("new one"));
     QCOMPARE(settings.read("General", "RconPassword", "?"), QString());
     QCOMPARE(secrets.m_secrets.value("General/RconPassword"), QString());
+}
+
+// A locked keyring answers as if it held no entry. The user is told at the
+// load, and a save leaves the stored passwords alone, also when the keyring
+// has been opened in the meantime; only a password typed in the run replaces
+// its stored one.
+void TestProfileStore::lockedKeyringKeepsStoredPasswords() {
+    MemorySettingsStore settings;
+    MemorySecretStore secrets;
+    ScriptedPrompter prompter;
+    const QString serverMarker = ProfileStore::passwordMarker("General", "Password");
+    const QString rconMarker = ProfileStore::passwordMarker("General", "RconPassword");
+    settings.set("General", "Password", serverMarker);
+    settings.set("General", "RconPassword", rconMarker);
+    secrets.m_secrets.insert("General/Password", "join me");
+    secrets.m_secrets.insert("General/RconPassword", "rc0n!");
+    secrets.setLocked(true);
+    ProfileStore store(settings, secrets, prompter);
+
+    ServerProfile p;
+    store.load(p);
+    QCOMPARE(p.txtServerPW, QString());
+    QCOMPARE(p.txtConsolePW, QString());
+    QCOMPARE(prompter.boxes().size(), 1);
+    QCOMPARE(prompter.boxes().first().text, ProfileStore::NoKeyringMessage);
+
+    QVERIFY(store.save(p));
+    secrets.setLocked(false);
+    p.txtConsolePW = QStringLiteral("typed now");
+    QVERIFY(store.save(p));
+    QCOMPARE(settings.read("General", "Password", "?"), serverMarker);
+    QCOMPARE(secrets.m_secrets.value("General/Password"), QStringLiteral("join me"));
+    QCOMPARE(settings.read("General", "RconPassword", "?"), rconMarker);
+    QCOMPARE(secrets.m_secrets.value("General/RconPassword"), QStringLiteral("typed now"));
+    QCOMPARE(prompter.boxes().size(), 1);
+
+    ServerProfile q;
+    ProfileStore(settings, secrets, prompter).load(q);
+    QCOMPARE(q.txtServerPW, QStringLiteral("join me"));
+    QCOMPARE(q.txtConsolePW, QStringLiteral("typed now"));
 }
 
 QTEST_GUILESS_MAIN(TestProfileStore)

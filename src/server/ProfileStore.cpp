@@ -13,7 +13,7 @@ const QString ProfileStore::ContinueSentence =
     QStringLiteral("You may continue, but please notify Tarvick of this error.");
 
 const QString ProfileStore::NoKeyringMessage = QStringLiteral(
-    "The desktop keyring (Secret Service) cannot be reached.\r\r"
+    "The desktop keyring (Secret Service) cannot be reached, or it is locked.\r\r"
     "The server password and the console password are kept for this run only: they cannot be read from "
     "or saved to the keyring, and they are never stored in plain text. A password typed now will not be "
     "remembered. Everything else is loaded and saved as usual.");
@@ -171,10 +171,18 @@ QString ProfileStore::readPassword(const QString& section, const QString& k) {
     // used; the next save moves it there.
     if (stored != passwordMarker(section, k))
         return stored;
-    if (const auto secret = m_secrets.read(section + u'/' + k))
+    const QString entry = section + u'/' + k;
+    if (const auto secret = m_secrets.read(entry)) {
+        m_unreadSecrets.remove(entry);
         return *secret;
-    if (!m_secrets.available())
-        tellNoKeyring();
+    }
+    // The marker is only stored once the keyring took the password: a
+    // keyring that does not give it back is locked (it answers as if there
+    // were no entry) or cannot be reached. The box stays empty for this run,
+    // and the user is told rather than left with a server without its
+    // password.
+    m_unreadSecrets.insert(entry);
+    tellNoKeyring();
     return QString();
 }
 
@@ -182,10 +190,16 @@ QString ProfileStore::passwordValue(const QString& section, const QString& k, co
     const QString stored = m_settings.read(section, k, "");
     const QString marker = passwordMarker(section, k);
     const QString entry = section + u'/' + k;
+    // Nothing typed into a box whose stored password could not be read: that
+    // password stays in the keyring, also when the keyring opens meanwhile.
+    if (password.isEmpty() && stored == marker && m_unreadSecrets.contains(entry))
+        return marker;
     if (password.isEmpty() && stored != marker)
         return QString();
-    if (m_secrets.available() && m_secrets.write(entry, password))
+    if (m_secrets.available() && m_secrets.write(entry, password)) {
+        m_unreadSecrets.remove(entry);
         return password.isEmpty() ? QString() : marker;
+    }
     // Without a keyring the password stays in the window for this run only.
     // A marker is kept (it holds no secret and still names the last password
     // that was stored safely); a password in plain text is dropped.

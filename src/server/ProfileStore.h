@@ -2,6 +2,7 @@
 
 #include "ServerProfile.h"
 
+#include <QSet>
 #include <QString>
 #include <functional>
 
@@ -138,4 +139,6 @@ private:
     SecretStore& m_secrets;
     Prompter& m_prompter;
     bool m_toldNoKeyring = false;
+    // Keyring entries named by a stored marker that the keyring did not give.
+    QSet<QString> m_unreadSecrets;
 };
