@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -81,6 +82,8 @@ private slots:
     void gameFolderWithoutBase();
     void writesRunHandlersOnce();
     void userActionsRunHandlers();
+    void boxesHoldOneLine_data();
+    void boxesHoldOneLine();
     void profileRoundTrip();
     void smallWindows();
     void captionsAreWhole();
@@ -485,6 +488,48 @@ void TestMainWindowLayout::userActionsRunHandlers() {
     QTest::mouseClick(w.SSTab1->tabBar(), Qt::LeftButton, {}, tab.center());
     QCOMPARE(w.SSTab1->currentIndex(), 1);
     QCOMPARE(pages, QList<int>({0, 3, 0, 5}));
+}
+
+// Text pasted into a box keeps only its first line, as in the desktop's
+// single-line boxes; a stored value is cut the same way. A cursor of -1 sets
+// the text as the stored options do.
+void TestMainWindowLayout::boxesHoldOneLine_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("copied line with its end") << "txtMOTD" << "" << 0 << "Welcome!\r\n" << "Welcome!";
+    QTest::newRow("pasted between two letters") << "txtConsolePW" << "ab" << 1 << "x\ny;quit" << "axb";
+    QTest::newRow("parameters box") << "txtCmdParameters" << "" << 0 << "+set a 1\n+quit" << "+set a 1";
+    QTest::newRow("stored name") << "txtServerName" << "" << -1 << "My server\rkick all" << "My server";
+    QTest::newRow("one line stays whole") << "txtAdminName" << "" << 0 << "Tarvick" << "Tarvick";
+}
+
+void TestMainWindowLayout::boxesHoldOneLine() {
+    QFETCH(QString, box);
+    QFETCH(QString, before);
+    QFETCH(int, cursor);
+    QFETCH(QString, text);
+    QFETCH(QString, after);
+    Fixture f;
+    QWidget* control = f.window->findChild<QWidget*>(box);
+    QVERIFY(control);
+    auto* combo = qobject_cast<QComboBox*>(control);
+    QLineEdit* edit = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(control);
+    QVERIFY(edit);
+    if (cursor < 0) {
+        if (combo)
+            f.window->setBoxText(combo, text);
+        else
+            f.window->setBoxText(edit, text);
+    } else {
+        edit->setText(before);
+        edit->setCursorPosition(cursor);
+        QApplication::clipboard()->setText(text);
+        edit->paste();
+    }
+    QCOMPARE(edit->text(), after);
 }
 
 void TestMainWindowLayout::profileRoundTrip() {

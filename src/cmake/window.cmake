@@ -8,4 +8,5 @@ target_sources(brindlock_ui PRIVATE
     ui/MapDialog.cpp ui/MapDialog.h
     ui/MapSearchWindow.cpp ui/MapSearchWindow.h
     ui/SecretWindow.cpp ui/SecretWindow.h
+    ui/SingleLineValidator.h
 )

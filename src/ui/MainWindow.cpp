@@ -4,6 +4,7 @@
 #include "FileListing.h"
 #include "GameLayout.h"
 #include "SettingsStore.h"
+#include "SingleLineValidator.h"
 #include "TriStateCheckBox.h"
 
 #include <QAction>
@@ -139,6 +140,8 @@ MainWindow::MainWindow(AppContext& ctx, QWidget* parent) : QMainWindow(parent), 
     BotTeam.fill(0);
     BotSkill.fill(1);
     buildWindow();
+    for (QLineEdit* box : findChildren<QLineEdit*>())
+        box->setValidator(new SingleLineValidator(box));
 }
 
 MainWindow::~MainWindow() = default;
