@@ -261,6 +261,7 @@ void TestMainWindowLayout::window() {
     QCOMPARE(w.SelMap->selectionMode(), QAbstractItemView::SingleSelection);
     QVERIFY(!w.SelMap->isSortingEnabled());
     QCOMPARE(w.Image1->pixmap().size(), QSize(380, 84)); // the About page's banner
+    QCOMPARE(w.imgMap1->pixmap().size(), QSize(128, 128)); // the built-in preview picture
     QCOMPARE(w.txtServerPW->echoMode(), QLineEdit::Password);
     QCOMPARE(w.txtConsolePW->echoMode(), QLineEdit::Password);
     for (QLineEdit* box : {w.txtServerPW, w.txtConsolePW})

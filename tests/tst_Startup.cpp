@@ -276,7 +276,7 @@ void TestStartup::validLocationOpensGeneralPage() {
     QVERIFY(!w.MainLoading);
     QVERIFY(!w.MapCheckAtStartup); // no stored CheckNewMaps
     QVERIFY(w.imgMap1->isVisibleTo(w.imgMap1->parentWidget()));
-    QVERIFY(!w.imgMap1->pixmap().isNull());
+    QCOMPARE(w.imgMap1->pixmap().size(), QSize(240, 160)); // Maps/DEFAULT.jpg, not the built-in one
     QVERIFY(run.prompter.boxes().isEmpty());
     QCOMPARE(readBytes(run.mapsDat()), readBytes(run.instMapsDat()));
 }

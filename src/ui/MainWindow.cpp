@@ -357,6 +357,8 @@ void MainWindow::buildMapsPage(QWidget* page) {
     imgMap1->setGeometry(preview);
     imgMap1->setScaledContents(true);
     imgMap1->setStyleSheet(QStringLiteral("background: black;"));
+    // The built-in picture, until a level picture takes its place.
+    imgMap1->setPixmap(QPixmap(QStringLiteral(":/pictures/preview.png")));
 
     const int limitsTop = preview.bottom() + 8;
     Label45 = makeLabel(Picture3, "Label45", QStringLiteral("Time Limit"), 6, limitsTop, 70, 14);
