@@ -4,6 +4,8 @@
 #include "MapDefaultsApplier.h"
 #include "ScriptedPrompter.h"
 
+#include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -54,6 +56,7 @@ private slots:
     void storingFailure();
     void recordFailureRestoresTheCatalogue();
     void restoreFailureSaysSo();
+    void readOnlyCatalogueIsLeftAsItWas();
 
 private:
     QTemporaryDir m_dir;
@@ -241,6 +244,37 @@ void TestMapDefaults::restoreFailureSaysSo() {
     QVERIFY(!prompter.boxes().first().text.contains(QStringLiteral("no changes were made")));
     QCOMPARE(readBytes(bak()), before);
     QVERIFY(QDir(dat()).removeRecursively());
+}
+
+void TestMapDefaults::readOnlyCatalogueIsLeftAsItWas() {
+    // The first record already cannot be written, and the file cannot be
+    // replaced either; nothing has changed, and the box says so.
+    const QByteArray before = catalogue({"dm1", "dm2"});
+    QVERIFY(writeBytes(dat(), before));
+    QString immutable;
+    const auto release = qScopeGuard([&] {
+        if (!immutable.isEmpty())
+            QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), immutable});
+        QFile::setPermissions(dat(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    });
+    QVERIFY(QFile::setPermissions(dat(), QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    // An administrator writes read-only files: make the file immutable.
+    if (QFile(dat()).open(QIODevice::ReadWrite)) {
+        if (QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), dat()}) != 0)
+            QSKIP("This user may write read-only files");
+        immutable = dat();
+    }
+    MemorySettings store;
+    ScriptedPrompter prompter;
+    MapRecord buffer;
+    MapDefaults defaults;
+    MapDefaultsApplier applier(m_dir.path(), store, prompter, buffer);
+    const auto result = applier.apply(boxes("1", "2", "3", "4", "5", "6"), defaults);
+    QCOMPARE(result, MapDefaultsApplier::Result::ApplyFailed);
+    applier.report(result);
+    QVERIFY(prompter.boxes().first().text.contains(QStringLiteral("no changes were made")));
+    QCOMPARE(readBytes(dat()), before);
+    QCOMPARE(readBytes(bak()), before);
 }
 
 QTEST_GUILESS_MAIN(TestMapDefaults)

@@ -91,6 +91,13 @@ bool MapDefaultsApplier::writeRecord(MapRecordFile& file, int number, const MapR
 }
 
 bool MapDefaultsApplier::restore(const QByteArray& copy) {
+    // A catalogue that refused even its first record (a read-only file) is
+    // still as it was: nothing to put back, and "no changes were made" holds.
+    QFile current(CatalogueFiles::mapsDat(m_programDir));
+    if (current.open(QIODevice::ReadOnly) && current.size() == copy.size() && current.readAll() == copy &&
+        current.error() == QFileDevice::NoError)
+        return true;
+    current.close();
     // Written beside and renamed into place: the file that refused a record
     // may well refuse an in-place rewrite too.
     QSaveFile target(CatalogueFiles::mapsDat(m_programDir));
