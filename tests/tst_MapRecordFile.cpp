@@ -81,6 +81,7 @@ private slots:
     void writeOutOfRange();
     void catalogueOfMoreThan32766Records();
     void fullCatalogueRefusesAppend();
+    void hugeFileIsRefusedNotRead();
 };
 
 void TestMapRecordFile::emptyOrMissingFile_data() {
@@ -433,6 +434,34 @@ void TestMapRecordFile::fullCatalogueRefusesAppend() {
     QVERIFY(!file.write(file.count(buffer) + 1, makeRecord(QStringLiteral("too many"))));
     QCOMPARE(file.count(buffer), MapRecordFile::MaxRecords);
     QCOMPARE(file.find(QStringLiteral("last"), buffer), MapRecordFile::MaxRecords);
+}
+
+void TestMapRecordFile::hugeFileIsRefusedNotRead() {
+    // Far more than any catalogue (a sparse file of 40 GB): it would not fit
+    // in memory, so every operation fails with a reason and touches nothing.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("maps.dat"));
+    const qint64 size = qint64(40) << 30;
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        if (!f.resize(size))
+            QSKIP("No sparse file of that size here");
+    }
+    MapRecordFile file(path);
+    const MapRecord untouched = makeRecord(QStringLiteral("kept"));
+    MapRecord buffer = untouched;
+    bool ok = true;
+    QCOMPARE(file.count(buffer, &ok), 0);
+    QVERIFY(!ok);
+    QVERIFY(!file.errorString().isEmpty());
+    QCOMPARE(file.find(QStringLiteral("kept"), buffer, &ok), -1);
+    QVERIFY(!ok);
+    QVERIFY(!file.read(1, buffer));
+    QVERIFY(!file.write(1, makeRecord(QStringLiteral("new"))));
+    QVERIFY(!file.append(makeRecord(QStringLiteral("new"))));
+    QCOMPARE(buffer, untouched);
+    QCOMPARE(QFileInfo(path).size(), size);
 }
 
 QTEST_GUILESS_MAIN(TestMapRecordFile)

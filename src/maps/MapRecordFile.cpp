@@ -22,6 +22,9 @@ namespace {
 constexpr int RecordSize = MapRecord::Size;
 constexpr int KeyOffset = 30; // File follows Name
 constexpr int KeyWidth = 20;
+// Far beyond what a catalogue of 16-bit record numbers holds, yet small
+// enough to read into memory: a larger file is refused, not read.
+constexpr qint64 MaxReadRecords = qint64(1) << 18; // 262,144
 
 // What tells one state of the file from another without reading it.
 struct Stamp {
@@ -340,6 +343,13 @@ bool MapRecordFile::open(OpenFile& file, bool forWrite) {
         return false;
     if (c.valid && c.stamp == now)
         return true;
+    if (now.size > MaxReadRecords * RecordSize) {
+        m_error = QStringLiteral("%1 is too large to be a map catalogue: it would hold more than %2 maps")
+                      .arg(m_path)
+                      .arg(MaxReadRecords);
+        c.valid = false;
+        return false;
+    }
     QByteArray data;
     if (!file.read(now.size, data, m_error)) {
         c.valid = false;

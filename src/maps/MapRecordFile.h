@@ -23,7 +23,8 @@
 class MapRecordFile {
 public:
     // Records past this number cannot be appended: the catalogue is full.
-    // A larger file made elsewhere is still read, counted and rewritten.
+    // A larger file made elsewhere is still read, counted and rewritten, up
+    // to 262,144 records; a file beyond that is refused by every operation.
     static constexpr int MaxRecords = 32766;
 
     explicit MapRecordFile(QString path);
