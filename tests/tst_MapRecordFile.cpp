@@ -132,6 +132,18 @@ void TestMapRecordFile::trailingPieceIsNoRecord() {
     QCOMPARE(after.mid(5 * MapRecord::Size), sixth.toBytes());
     QCOMPARE(file.count(buffer), 6);
     QCOMPARE(file.find(QStringLiteral("m6"), buffer), 6);
+
+    // The same through append, over a piece left by someone else after the
+    // file was last read.
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::Append));
+    QCOMPARE(f.write(QByteArray(70, 'y')), 70);
+    f.close();
+    const MapRecord seventh = makeRecord(QStringLiteral("m7"));
+    QVERIFY(file.append(seventh));
+    QCOMPARE(readBytes(path), after + seventh.toBytes());
+    QCOMPARE(file.count(buffer), 7);
+    QCOMPARE(file.find(QStringLiteral("m7"), buffer), 7);
 }
 
 void TestMapRecordFile::lookup_data() {
