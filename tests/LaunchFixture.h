@@ -6,38 +6,16 @@
 #include "IniSettingsStore.h"
 #include "MainWindow.h"
 #include "ProcessLauncher.h"
+#include "ProfileTestStores.h"
 #include "RandomSource.h"
 #include "ScriptedPrompter.h"
 #include "SecretStore.h"
+#include "TestDoubles.h"
 
 #include <QDir>
-#include <QHash>
 #include <QTemporaryDir>
 
 #include <memory>
-
-// The seams of a main window for launch tests: settings in a temporary
-// folder, secrets in memory, scripted boxes, a fixed clock.
-class LaunchMemorySecrets : public SecretStore {
-public:
-    std::optional<QString> read(const QString& key) override {
-        return m_values.contains(key) ? std::optional<QString>(m_values.value(key)) : std::nullopt;
-    }
-    bool write(const QString& key, const QString& secret) override {
-        m_values.insert(key, secret);
-        return true;
-    }
-    bool available() override { return true; }
-
-private:
-    QHash<QString, QString> m_values;
-};
-
-class LaunchNoOpener : public DesktopOpener {
-public:
-    bool openFile(const QString&) override { return false; }
-    bool openUrl(const QString&) override { return false; }
-};
 
 // Records every start; answers activate as told.
 class RecordingLauncher : public ProcessLauncher {
@@ -64,6 +42,8 @@ public:
     bool alive = false;
 };
 
+// The seams of a main window for launch tests: settings in a temporary
+// folder, secrets in memory, scripted boxes, a fixed clock.
 struct LaunchFixture {
     explicit LaunchFixture(ProcessLauncher& launcher)
         : settings(dir.filePath("settings.ini")), clock(QDateTime(QDate(2026, 3, 7), QTime(9, 5))) {
@@ -84,11 +64,11 @@ struct LaunchFixture {
 
     QTemporaryDir dir;
     IniSettingsStore settings;
-    LaunchMemorySecrets secrets;
+    MemorySecretStore secrets;
     ScriptedPrompter prompter;
     FixedClock clock;
     SequenceRandom random;
-    LaunchNoOpener opener;
+    NoOpener opener;
     AppContext ctx;
     std::unique_ptr<MainWindow> window;
 };

@@ -12,16 +12,17 @@
 #include "MapRecord.h"
 #include "PathDialog.h"
 #include "ProcessLauncher.h"
+#include "ProfileTestStores.h"
 #include "RandomSource.h"
 #include "ScriptedPrompter.h"
 #include "SecretStore.h"
 #include "SingleInstance.h"
+#include "TestDoubles.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -34,33 +35,6 @@
 
 namespace {
 
-class MemorySecrets : public SecretStore {
-public:
-    std::optional<QString> read(const QString& key) override {
-        return m_values.contains(key) ? std::optional<QString>(m_values.value(key)) : std::nullopt;
-    }
-    bool write(const QString& key, const QString& secret) override {
-        m_values.insert(key, secret);
-        return true;
-    }
-    bool available() override { return true; }
-
-private:
-    QHash<QString, QString> m_values;
-};
-
-class NoLauncher : public ProcessLauncher {
-public:
-    Result start(const QString&, const QStringList&, const QString&) override { return {}; }
-    bool activate(long long) override { return false; }
-};
-
-class NoOpener : public DesktopOpener {
-public:
-    bool openFile(const QString&) override { return false; }
-    bool openUrl(const QString&) override { return false; }
-};
-
 // The real settings file, with saves that can be made to fail.
 class FailableSettings : public SettingsStore {
 public:
@@ -72,7 +46,9 @@ public:
     bool save(const QString& section, const QString& key, const QString& value) override {
         return !failSaves && m_inner.save(section, key, value);
     }
-    bool contains(const QString& section, const QString& key) const override { return m_inner.contains(section, key); }
+    bool contains(const QString& section, const QString& key) const override {
+        return m_inner.contains(section, key);
+    }
     void beginBatch() override { m_inner.beginBatch(); }
     bool endBatch() override { return m_inner.endBatch() && !failSaves; }
     bool failSaves = false;
@@ -113,7 +89,7 @@ struct Run {
     ScriptedPrompter prompter;
     FixedClock clock{QDateTime(QDate(2026, 3, 7), QTime(9, 5))};
     SequenceRandom random;
-    MemorySecrets secrets;
+    MemorySecretStore secrets;
     NoLauncher launcher;
     NoOpener opener;
     AppContext ctx;
@@ -223,10 +199,14 @@ void TestStartup::storedLocation_data() {
     QTest::addColumn<QString>("path"); // "game" is the game folder
     QTest::addColumn<QString>("exe");
     QTest::addColumn<bool>("dialogShown");
-    QTest::newRow("nothing stored") << "" << "" << true;
-    QTest::newRow("folder valid, exe empty") << "game" << "" << true;
-    QTest::newRow("folder without the game") << "empty" << "ioq3ded" << true;
-    QTest::newRow("another executable in the game folder") << "game" << "ioquake3.x86_64" << false;
+    QTest::newRow("nothing stored") << ""
+                                    << "" << true;
+    QTest::newRow("folder valid, exe empty") << "game"
+                                             << "" << true;
+    QTest::newRow("folder without the game") << "empty"
+                                             << "ioq3ded" << true;
+    QTest::newRow("another executable in the game folder") << "game"
+                                                           << "ioquake3.x86_64" << false;
 }
 
 void TestStartup::storedLocation() {
@@ -237,7 +217,7 @@ void TestStartup::storedLocation() {
     QDir().mkpath(run.dir.filePath(QStringLiteral("empty")));
     const QString folder = path == QLatin1String("game")    ? run.gameDir
                            : path == QLatin1String("empty") ? run.dir.filePath(QStringLiteral("empty"))
-                                                             : QString();
+                                                            : QString();
     if (!folder.isEmpty() || !exe.isEmpty())
         run.storeLocation(folder, exe);
     run.start();
@@ -477,8 +457,9 @@ void TestStartup::firstRecord() {
         const auto& box = run.prompter.boxes().at(0);
         QCOMPARE(box.title, QStringLiteral("Notice"));
         QCOMPARE(box.text, CatalogueStartup::repairNoticeText());
-        QVERIFY(box.text.startsWith(QStringLiteral("A bug was found in previous versions of Brindlock that has "
-                                                   "caused \rsome of the maps in your maps in your maps.dat")));
+        QVERIFY(
+            box.text.startsWith(QStringLiteral("A bug was found in previous versions of Brindlock that has "
+                                               "caused \rsome of the maps in your maps in your maps.dat")));
         QCOMPARE(box.icon, Prompter::Icon::Information);
         QCOMPARE(readBytes(run.mapsDat()), readBytes(run.instMapsDat()));
     } else {
@@ -496,9 +477,10 @@ void TestStartup::noCatalogueAtAll() {
     const auto& box = run.prompter.boxes().at(0);
     QCOMPARE(box.title, QStringLiteral("Warning!"));
     QCOMPARE(box.icon, Prompter::Icon::Critical);
-    QCOMPARE(box.text, QStringLiteral("Unable to find maps.dat!\r\rThis file contains all of the pre-installed maps, "
-                                      "their names,\r\rand default environment settings.  Contact ") +
-                           CatalogueStartup::SupportEmail + QStringLiteral(" for assistance."));
+    QCOMPARE(box.text,
+             QStringLiteral("Unable to find maps.dat!\r\rThis file contains all of the pre-installed maps, "
+                            "their names,\r\rand default environment settings.  Contact ") +
+                 CatalogueStartup::SupportEmail + QStringLiteral(" for assistance."));
     QVERIFY(run.window->isVisible()); // start-up goes on
     QVERIFY(!QFile::exists(run.instMapsDat()));
 }
