@@ -62,6 +62,14 @@ struct LaunchFixture {
         window->applyProfile(ServerProfile()); // the stored defaults
     }
 
+    // The window with a game folder of its own, holding an empty baseq3.
+    MainWindow& inGameFolder(const QString& exe = QStringLiteral("quake3.exe")) {
+        window->Q3Path = dir.filePath("game");
+        QDir().mkpath(window->Q3Path + "/baseq3");
+        window->Q3Exe = exe;
+        return *window;
+    }
+
     QTemporaryDir dir;
     IniSettingsStore settings;
     MemorySecretStore secrets;

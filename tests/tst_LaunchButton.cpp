@@ -39,12 +39,6 @@ QString warningBox(const QString& text) {
 }
 
 // A game folder the configuration can be written into.
-QString makeGameFolder(const QTemporaryDir& dir) {
-    const QString game = dir.filePath("game");
-    QDir().mkpath(game + "/baseq3");
-    return game;
-}
-
 } // namespace
 
 class TestLaunchButton : public QObject {
@@ -68,9 +62,7 @@ void TestLaunchButton::firstLaunchAsksNoDuplicateQuestion() {
     RecordingLauncher launcher;
     launcher.alive = true;
     LaunchFixture f(launcher);
-    MainWindow& w = *f.window;
-    w.Q3Path = makeGameFolder(f.dir);
-    w.Q3Exe = "quake3.exe";
+    MainWindow& w = f.inGameFolder();
     w.cmdStart_Click();
     QCOMPARE(shownBoxes(f.prompter), QStringList{});
     QCOMPARE(launcher.starts.size(), 1);
@@ -86,9 +78,7 @@ void TestLaunchButton::duplicateQuestionNoStartsNothingButPushesHistory() {
     RecordingLauncher launcher;
     launcher.alive = true;
     LaunchFixture f(launcher);
-    MainWindow& w = *f.window;
-    w.Q3Path = makeGameFolder(f.dir);
-    w.Q3Exe = "quake3.exe";
+    MainWindow& w = f.inGameFolder();
     w.ServerTaskID = 77;
     w.setBoxText(w.txtCmdParameters, "+set sv_fps 30");
     f.prompter.queue(A::No);
@@ -126,9 +116,7 @@ void TestLaunchButton::duplicateQuestionNoStartsNothingButPushesHistory() {
 void TestLaunchButton::validationStopStartsNothing() {
     RecordingLauncher launcher;
     LaunchFixture f(launcher);
-    MainWindow& w = *f.window;
-    w.Q3Path = makeGameFolder(f.dir);
-    w.Q3Exe = "quake3.exe";
+    MainWindow& w = f.inGameFolder();
     w.setBoxText(w.txtServerName, "");
     w.setBoxText(w.txtMOTD, "first try");
     w.cmdStart_Click();
@@ -148,9 +136,7 @@ void TestLaunchButton::validationStopStartsNothing() {
 void TestLaunchButton::memoryQuestionTakesTheUserToTheBox() {
     RecordingLauncher launcher;
     LaunchFixture f(launcher);
-    MainWindow& w = *f.window;
-    w.Q3Path = makeGameFolder(f.dir);
-    w.Q3Exe = "quake3.exe";
+    MainWindow& w = f.inGameFolder();
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     w.setListIndex(w.cmbServerType, 0);
@@ -193,9 +179,7 @@ void TestLaunchButton::errorBoxForMissingGameFolder() {
 void TestLaunchButton::errorBoxForExecutableThatCannotStart() {
     PosixProcessLauncher launcher;
     LaunchFixture f(launcher);
-    MainWindow& w = *f.window;
-    w.Q3Path = makeGameFolder(f.dir);
-    w.Q3Exe = "nothere.exe ";
+    MainWindow& w = f.inGameFolder("nothere.exe ");
     w.setCheck(w.chkRequirePassword, 1);
     w.setBoxText(w.txtServerPW, "do not show");
     w.ServerTaskID = 0;
@@ -212,9 +196,7 @@ void TestLaunchButton::errorBoxForExecutableThatCannotStart() {
 void TestLaunchButton::startStateMinimizes() {
     RecordingLauncher launcher;
     LaunchFixture f(launcher);
-    MainWindow& w = *f.window;
-    w.Q3Path = makeGameFolder(f.dir);
-    w.Q3Exe = "quake3.exe";
+    MainWindow& w = f.inGameFolder();
     w.show();
     w.setCheck(w.chkStartState, 1);
     w.setOption(w.optMinimize, true);
@@ -226,9 +208,7 @@ void TestLaunchButton::startStateMinimizes() {
 void TestLaunchButton::startStateCloseClosesTheWindow() {
     RecordingLauncher launcher;
     LaunchFixture f(launcher);
-    MainWindow& w = *f.window;
-    w.Q3Path = makeGameFolder(f.dir);
-    w.Q3Exe = "quake3.exe";
+    MainWindow& w = f.inGameFolder();
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     w.setCheck(w.chkStartState, 1);
@@ -243,9 +223,7 @@ void TestLaunchButton::shownMapWrittenBackBeforeTheQuestion() {
     RecordingLauncher launcher;
     launcher.alive = true;
     LaunchFixture f(launcher);
-    MainWindow& w = *f.window;
-    w.Q3Path = makeGameFolder(f.dir);
-    w.Q3Exe = "quake3.exe";
+    MainWindow& w = f.inGameFolder();
     const QString mapsDat = f.ctx.programDir + "/maps.dat";
     {
         MapRecordFile maps(mapsDat);
@@ -297,9 +275,7 @@ void TestLaunchButton::shownMapWrittenBackBeforeTheQuestion() {
 void TestLaunchButton::handPickedBotScriptWrittenBeforeValidation() {
     RecordingLauncher launcher;
     LaunchFixture f(launcher);
-    MainWindow& w = *f.window;
-    w.Q3Path = makeGameFolder(f.dir);
-    w.Q3Exe = "quake3.exe";
+    MainWindow& w = f.inGameFolder();
     const QString script = w.Q3Path + "/baseq3/srvbots.cfg";
     w.setListIndex(w.cmbBotType, 2); // automatic: no hand-picked script
     w.setBoxText(w.txtMinBots, "3");
@@ -319,9 +295,7 @@ void TestLaunchButton::handPickedBotScriptWrittenBeforeValidation() {
 void TestLaunchButton::passwordOffTheCommandLineAndItsComment() {
     RecordingLauncher launcher;
     LaunchFixture f(launcher);
-    MainWindow& w = *f.window;
-    w.Q3Path = makeGameFolder(f.dir);
-    w.Q3Exe = "quake3.exe";
+    MainWindow& w = f.inGameFolder();
     w.setCheck(w.chkRequirePassword, 1);
     w.setBoxText(w.txtServerPW, "Zq8 player");
     w.setBoxText(w.txtConsolePW, "Rc0nZq8");
@@ -344,9 +318,7 @@ void TestLaunchButton::passwordOffTheCommandLineAndItsComment() {
 void TestLaunchButton::historyThatCannotBeStoredStartsNothing() {
     RecordingLauncher launcher;
     LaunchFixture f(launcher);
-    MainWindow& w = *f.window;
-    w.Q3Path = makeGameFolder(f.dir);
-    w.Q3Exe = "quake3.exe";
+    MainWindow& w = f.inGameFolder();
     // The settings file's place is taken by a folder: no save can succeed.
     QFile::remove(f.settings.filePath());
     QVERIFY(QDir().mkpath(f.settings.filePath() + "/x"));
