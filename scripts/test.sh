@@ -4,8 +4,23 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 "$here/scripts/setup.sh" "$here/build"
-"$here/scripts/with-test-session.sh" ctest --test-dir "$here/build" --output-on-failure -j"$(nproc)"
+
+# The tests of the real game server skip themselves without the engine and its
+# data; here that would hide a broken install, so it stops the run instead.
+missing=()
+[ -x /usr/lib/ioquake3/ioq3ded ] || missing+=("/usr/lib/ioquake3/ioq3ded (openarena-server)")
+[ -e /usr/lib/openarena-server/baseoa/qagamex86_64.so ] ||
+    missing+=("/usr/lib/openarena-server/baseoa/qagamex86_64.so (openarena-server)")
+compgen -G "/usr/share/games/openarena/baseoa/*.pk3" >/dev/null ||
+    missing+=("/usr/share/games/openarena/baseoa/*.pk3 (openarena-data)")
+if [ ${#missing[@]} -gt 0 ]; then
+    printf 'test.sh: missing, the game server tests cannot run: %s\n' "${missing[@]}" >&2
+    exit 1
+fi
+
+"$here/scripts/with-test-session.sh" ctest --test-dir "$here/build" --output-on-failure --no-tests=error -j"$(nproc)"
 
 "$here/scripts/setup.sh" "$here/build-asan" -DBRINDLOCK_SANITIZE=ON -DBRINDLOCK_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
-    "$here/scripts/with-test-session.sh" ctest --test-dir "$here/build-asan" --output-on-failure -j"$(nproc)"
+    "$here/scripts/with-test-session.sh" ctest --test-dir "$here/build-asan" --output-on-failure --no-tests=error \
+    -j"$(nproc)"
