@@ -3,7 +3,16 @@
 # entry names that folder, and the program finds its files beside itself
 # (it makes maps.dat from the instmaps.dat next to it).
 # Run as: cmake -DBUILD_DIR=<build> -DWORK_DIR=<scratch> -DINSTALL_SUBDIR=<dir> -P InstalledFolder.cmake
-file(REMOVE_RECURSE "${WORK_DIR}")
+# Each run works in a folder of its own beside WORK_DIR, so two runs at once
+# do not meet.
+get_filename_component(scratch_parent "${WORK_DIR}" DIRECTORY)
+get_filename_component(scratch_name "${WORK_DIR}" NAME)
+file(MAKE_DIRECTORY "${scratch_parent}")
+execute_process(COMMAND mktemp -d "${scratch_parent}/${scratch_name}.XXXXXX"
+    OUTPUT_VARIABLE WORK_DIR OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "no scratch folder beside ${WORK_DIR}: ${rc}")
+endif()
 set(prefix "${WORK_DIR}/prefix")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${prefix}"
     RESULT_VARIABLE rc OUTPUT_QUIET)
@@ -31,11 +40,20 @@ set(game "${WORK_DIR}/game")
 file(WRITE "${game}/quake3.exe" "#!/bin/sh\n")
 file(WRITE "${WORK_DIR}/config/brindlock/brindlock.ini" "[Settings]\nPath=${game}\nExe=quake3.exe\n")
 file(MAKE_DIRECTORY "${WORK_DIR}/runtime" "${WORK_DIR}/home")
+# The program keeps running; it is ended once maps.dat is the factory
+# catalogue, or when it stops by itself, or after 100 s at most (a hang).
 execute_process(COMMAND "${CMAKE_COMMAND}" -E env
         "HOME=${WORK_DIR}/home" "XDG_CONFIG_HOME=${WORK_DIR}/config" "XDG_RUNTIME_DIR=${WORK_DIR}/runtime"
         QT_QPA_PLATFORM=offscreen DBUS_SESSION_BUS_ADDRESS=disabled:
-        "${dir}/brindlock"
-    WORKING_DIRECTORY "${WORK_DIR}" TIMEOUT 5 RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET)
+        sh -c [=["$1" & pid=$!
+            n=0
+            while [ $n -lt 1000 ] && kill -0 $pid 2>/dev/null && ! cmp -s "$2" "$3"; do
+                sleep 0.1
+                n=$((n + 1))
+            done
+            kill $pid 2>/dev/null
+            wait $pid]=] sh "${dir}/brindlock" "${dir}/instmaps.dat" "${dir}/maps.dat"
+    WORKING_DIRECTORY "${WORK_DIR}" RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET)
 file(READ "${dir}/instmaps.dat" factory HEX)
 if(NOT EXISTS "${dir}/maps.dat")
     message(FATAL_ERROR "the installed program made no maps.dat beside itself (${rc})")
