@@ -8,9 +8,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -34,6 +36,7 @@ private slots:
     void cleanup();
     void startUpImportFillsTheLists();
     void searchButtonAddsAndReloads();
+    void progressWindowStaysWhileSearching();
     void defaultButton();
     void saveAndAddKeepTheirRules();
 
@@ -118,6 +121,29 @@ void TestCatalogueWindow::searchButtonAddsAndReloads() {
     QCOMPARE(m_w->Frame14->title(), QStringLiteral("4 Available Maps"));
     // The import list is start-up's, not the button's.
     QVERIFY(QFile::exists(program("maplist.txt")));
+}
+
+// Escape, which a dialog takes as its close, must not take the progress
+// window away while the search still works and writes into it; a second press
+// of Search in the meantime starts nothing.
+void TestCatalogueWindow::progressWindowStaysWhileSearching() {
+    m_w->show();
+    QPointer<MapSearchWindow> seen;
+    bool shownAfterEscape = false;
+    QTimer::singleShot(0, this, [&] {
+        seen = m_w->frmMapSearch;
+        if (!seen)
+            return;
+        QTest::keyClick(seen, Qt::Key_Escape);
+        shownAfterEscape = seen->isVisible();
+        m_w->runClick(m_w->cmdSearchMaps);
+    });
+    m_w->runClick(m_w->cmdSearchMaps);
+    QVERIFY(seen.isNull()); // the window existed and is gone again
+    QVERIFY(shownAfterEscape);
+    QVERIFY(m_prompter.boxes().isEmpty());
+    QCOMPARE(entries(m_w->pakMaps), (QStringList{"Gamma.bsp", "ZETA.bsp"}));
+    QCOMPARE(files(program("maps.dat")).size(), 5);
 }
 
 void TestCatalogueWindow::defaultButton() {

@@ -2,6 +2,7 @@
 
 #include "WindowPlacement.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 
 MapSearchWindow::MapSearchWindow(QWidget* parent) : QDialog(parent) {
@@ -26,4 +27,12 @@ MapSearchWindow::MapSearchWindow(QWidget* parent) : QDialog(parent) {
 void MapSearchWindow::showEvent(QShowEvent* event) {
     WindowPlacement::centreOnOwner(this);
     QDialog::showEvent(event);
+}
+
+void MapSearchWindow::reject() {}
+
+// The search's own close is accepted as it is: the base class would route it
+// through reject() as well.
+void MapSearchWindow::closeEvent(QCloseEvent* event) {
+    event->setAccepted(!event->spontaneous());
 }

@@ -14,6 +14,11 @@ public:
     QLabel* lblHeader = nullptr;
     QLabel* lblStatus = nullptr;
 
+    // Neither Escape nor the window system closes it: it stays until the
+    // search that opened it ends.
+    void reject() override;
+
 protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 };
