@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -48,6 +50,7 @@ private slots:
     void unreadableFile();
     void countsTicks();
     void teamAndSkillByPosition();
+    void tickWithTheMouseMakesTheEntryCurrent();
     void refreshKeepsTablesAndCount();
     void positionsPastTheTables();
     void storedValueOutsideTheBox();
@@ -58,6 +61,7 @@ private slots:
 private:
     void writeRoster(const QByteArray& contents);
     void clickEntry(int row);
+    void clickCheckMark(int row);
 
     std::unique_ptr<QTemporaryDir> m_dir;
     ScriptedPrompter m_prompter;
@@ -109,6 +113,18 @@ void TestBotRoster::clickEntry(int row) {
     const QRect r = list->visualItemRect(list->item(row));
     // Right of the check mark, on the name.
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(r.right() - 4, r.center().y()));
+}
+
+void TestBotRoster::clickCheckMark(int row) {
+    QListWidget* list = m_w->BotList;
+    list->scrollToItem(list->item(row));
+    QStyleOptionViewItem option;
+    option.initFrom(list->viewport());
+    option.rect = list->visualItemRect(list->item(row));
+    option.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+    const QRect mark = list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list);
+    QVERIFY(option.rect.contains(mark.center()));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, mark.center());
 }
 
 void TestBotRoster::loadsTheFile() {
@@ -194,6 +210,32 @@ void TestBotRoster::teamAndSkillByPosition() {
     QVERIFY(m_w->setListIndex(m_w->cmbBotSkill, 2));
     QCOMPARE(m_w->BotSkill[2], 2);
     QCOMPARE(m_w->BotSkill[0], 3);
+}
+
+// A click on an entry's check mark is a click on the entry: the team and
+// skill boxes then show, and change, the entry just ticked or cleared.
+void TestBotRoster::tickWithTheMouseMakesTheEntryCurrent() {
+    writeRoster("Anarki\r\nBones\r\nCrash\r\n");
+    m_w->LoadBotList();
+    m_w->BotTeam[0] = 1;
+    m_w->BotSkill[0] = 4;
+    clickEntry(2);
+
+    clickCheckMark(0);
+    QCOMPARE(m_w->BotList->item(0)->checkState(), Qt::Checked);
+    QCOMPARE(m_w->BotList->currentRow(), 0);
+    QCOMPARE(m_w->cmbBotTeam->currentText(), QStringLiteral("Blue"));
+    QCOMPARE(m_w->cmbBotSkill->currentText(), QStringLiteral("Nightmare!"));
+    QCOMPARE(m_w->lblBotCount->text(), QStringLiteral("1 bot selected"));
+    m_w->cmbBotTeam->setCurrentIndex(0);
+    QCOMPARE(m_w->BotTeam[0], 0);
+    QCOMPARE(m_w->BotTeam[2], 0);
+
+    // Clearing the tick of the current entry keeps it current.
+    clickCheckMark(0);
+    QCOMPARE(m_w->BotList->item(0)->checkState(), Qt::Unchecked);
+    QCOMPARE(m_w->BotList->currentRow(), 0);
+    QCOMPARE(m_w->lblBotCount->text(), QStringLiteral("No bots selected"));
 }
 
 void TestBotRoster::refreshKeepsTablesAndCount() {

@@ -31,9 +31,15 @@ void MainWindow::connectRoster() {
     onClick(btnBotRefresh, [this] { btnBotRefresh_Click(); });
     onClick(btnEditBotList, [this] { btnEditBotList_Click(); });
     // A tick set or cleared from the keyboard is counted as well; ticks set
-    // from code (under Quiet) are counted by whoever sets them.
-    connect(BotList, &QListWidget::itemChanged, this, [this](QListWidgetItem*) {
-        if (m_quiet == 0)
+    // from code (under Quiet) are counted by whoever sets them. A tick set
+    // with the mouse on another entry's check mark makes that entry current,
+    // as a click on its name does, so the team and skill boxes follow it.
+    connect(BotList, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
+        if (m_quiet != 0)
+            return;
+        if (item != BotList->currentItem())
+            setListIndex(BotList, BotList->row(item)); // runs BotList_Click, which counts
+        else
             Countbots();
     });
 }
