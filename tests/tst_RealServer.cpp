@@ -19,7 +19,9 @@
 #include <QTest>
 
 #include <arpa/inet.h>
+#include <csignal>
 #include <netinet/in.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -28,6 +30,10 @@
 namespace {
 
 const QString Engine = QStringLiteral("/usr/lib/ioquake3/ioq3ded");
+
+// How long a step may take before it counts as hung. The waits poll, so a
+// working engine costs only the time it needs, however slow the machine.
+constexpr int HangMs = 60000;
 
 struct MapCase {
     QString file;
@@ -77,7 +83,7 @@ QString makeGameFolder(const QString& q3Path) {
     QProcess maker;
     maker.start(QStringLiteral("sh"),
                 {QStringLiteral(TEST_SOURCE_DIR "/scripts/make-game-folder.sh"), q3Path});
-    if (!maker.waitForFinished(10000) || maker.exitCode() != 0)
+    if (!maker.waitForFinished(HangMs) || maker.exitCode() != 0)
         return QString::fromLocal8Bit(maker.readAllStandardError());
     if (!QFileInfo(q3Path + QStringLiteral("/ioq3ded")).isExecutable())
         return QStringLiteral("no ioq3ded wrapper in ") + q3Path;
@@ -86,8 +92,8 @@ QString makeGameFolder(const QString& q3Path) {
 
 // The arguments for timeout that run the engine on the game folder and its
 // brndlock.cfg: in a network namespace of its own where one may be made; the
-// address is the loopback's either way. timeout ends the engine even if the
-// test dies.
+// address is the loopback's either way. timeout ends the engine when the
+// test dies (see Console::start), and bounds a run that hangs.
 QStringList engineArguments(const QString& q3Path) {
     const QStringList engineArgs{
         QStringLiteral("+set"),  QStringLiteral("com_basegame"), QStringLiteral("baseoa"),
@@ -98,7 +104,7 @@ QStringList engineArguments(const QString& q3Path) {
         QStringLiteral("+set"),  QStringLiteral("net_ip"),       QStringLiteral("127.0.0.1"),
         QStringLiteral("+set"),  QStringLiteral("net_port"),     QString::number(freeLoopbackPort()),
         QStringLiteral("+exec"), QStringLiteral("brndlock.cfg")};
-    QStringList args{QStringLiteral("-k"), QStringLiteral("2"), QStringLiteral("40")};
+    QStringList args{QStringLiteral("-k"), QStringLiteral("5"), QStringLiteral("250")};
     if (QProcess::execute(QStringLiteral("unshare"), {QStringLiteral("-n"), QStringLiteral("true")}) == 0)
         args << QStringLiteral("unshare") << QStringLiteral("-n");
     return args << Engine << engineArgs;
@@ -111,12 +117,15 @@ public:
 
     bool start(const QString& program, const QStringList& args) {
         m_process.setProcessChannelMode(QProcess::MergedChannels);
+        // The child is told when this test's process ends, crashed or
+        // killed; timeout passes that on to the engine.
+        m_process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
         m_process.start(program, args);
-        return m_process.waitForStarted(5000);
+        return m_process.waitForStarted(HangMs);
     }
 
     // Runs the commands and returns what the console printed for them.
-    QString run(const QString& commands, int timeoutMs = 5000) {
+    QString run(const QString& commands, int timeoutMs = HangMs) {
         const QString marker = QStringLiteral("--done %1--").arg(++m_count);
         m_process.write((commands + QStringLiteral("\necho ") + marker + u'\n').toLatin1());
         QDeadlineTimer deadline(timeoutMs);
@@ -142,7 +151,7 @@ public:
         if (m_process.state() == QProcess::NotRunning)
             return;
         m_process.write("quit\n");
-        if (!m_process.waitForFinished(3000)) {
+        if (!m_process.waitForFinished(10000)) {
             m_process.kill();
             m_process.waitForFinished(2000);
         }
@@ -503,7 +512,7 @@ void TestRealServer::rotationWithBotSets() {
             QVERIFY(!console.run(QStringLiteral("vstr nextmap")).isNull());
         ServerState s;
         // Bots join within a few frames of their map's start.
-        QDeadlineTimer deadline(8000);
+        QDeadlineTimer deadline(HangMs);
         do {
             s = stateOf(console.run(QStringLiteral("status\nfraglimit\ng_gravity")));
             if (s.map == want.file && s.bots == sets.at(i))
@@ -582,7 +591,7 @@ void TestRealServer::everyOptionTakes() {
         QVERIFY(!console.run(QStringLiteral("timescale 20")).isNull());
     const QString firstMap = c.maps.first().value(MapRecord::File);
     ServerState s;
-    QDeadlineTimer deadline(10000);
+    QDeadlineTimer deadline(HangMs);
     do {
         s = stateOf(console.run(QStringLiteral("status")));
         if (s.map == firstMap && (c.botCount >= 0 ? s.bots.size() == c.botCount : s.bots == wantBots))
@@ -610,7 +619,7 @@ void TestRealServer::everyOptionTakes() {
         }
         return true;
     };
-    const QHash<QString, EngineCvar> cvars = cvarsOf(console.run(QStringLiteral("cvarlist"), 10000));
+    const QHash<QString, EngineCvar> cvars = cvarsOf(console.run(QStringLiteral("cvarlist")));
     QVERIFY2(cvars.size() > 100, context.constData());
     if (!holds(cvars, c.cvars))
         return;
@@ -634,10 +643,10 @@ void TestRealServer::everyOptionTakes() {
     if (!c.nextMap.isEmpty()) {
         QVERIFY(!console.run(QStringLiteral("vstr nextmap")).isNull());
         const QString secondMap = c.maps.at(1).value(MapRecord::File);
-        QDeadlineTimer loaded(8000);
+        QDeadlineTimer loaded(HangMs);
         while (stateOf(console.run(QStringLiteral("status"))).map != secondMap && !loaded.hasExpired())
             QTest::qWait(100);
-        if (!holds(cvarsOf(console.run(QStringLiteral("cvarlist"), 10000)), c.nextMap))
+        if (!holds(cvarsOf(console.run(QStringLiteral("cvarlist"))), c.nextMap))
             return;
     }
 
