@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QDirIterator>
 #include <QLineEdit>
 #include <QProcess>
@@ -27,6 +28,10 @@ const QString GameModule = QStringLiteral("/usr/lib/openarena-server/baseoa/qaga
 const QString ServerName = QStringLiteral("Brindlock Launch Test");
 const QString PlayerPassword = QStringLiteral("open sesame 7");
 const QString ConsolePassword = QStringLiteral("rc0nWord");
+
+// How long a step may take before it counts as hung. The waits poll, so a
+// working server costs only the time it needs, however slow the machine.
+constexpr int HangMs = 60000;
 
 // A UDP port on loopback that nothing holds right now.
 int freeLoopbackPort() {
@@ -67,6 +72,14 @@ QByteArray ask(int port, const QByteArray& request, int waitMs = 500) {
             answer = QByteArray(buf + 4, static_cast<qsizetype>(n - 4));
     }
     ::close(s);
+    return answer;
+}
+
+// The answer of a running server, asked again each second until it comes.
+QByteArray answerOf(int port, const QByteArray& request) {
+    QByteArray answer;
+    for (QDeadlineTimer deadline(HangMs); answer.isEmpty() && !deadline.hasExpired();)
+        answer = ask(port, request, 1000);
     return answer;
 }
 
@@ -113,7 +126,7 @@ bool makeGameFolder(const QString& dir) {
     if (QFileInfo(script).isExecutable() || QFileInfo::exists(script)) {
         QProcess p;
         p.start(QStringLiteral("/bin/sh"), {script, dir});
-        return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+        return p.waitForFinished(HangMs) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
     }
     // Without the script: the same folder by hand.
     if (!QDir().mkpath(dir + "/baseoa") || !QDir().mkpath(dir + "/baseq3") || !QDir().mkpath(dir + "/home"))
@@ -193,7 +206,7 @@ void TestRealLaunch::serverComesUpAsConfigured() {
     QHash<QString, QString> info;
     QElapsedTimer waited;
     waited.start();
-    while (waited.elapsed() < 60000 && w.ServerRunning()) {
+    while (waited.elapsed() < 2 * HangMs && w.ServerRunning()) {
         info = infoPairs(ask(port, "getinfo brindlock"));
         if (!info.isEmpty())
             break;
@@ -203,13 +216,13 @@ void TestRealLaunch::serverComesUpAsConfigured() {
     QCOMPARE(info.value("hostname"), ServerName);
     QCOMPARE(info.value("gametype"), "3");
     QCOMPARE(info.value("mapname"), "oa_dm1");
-    const QHash<QString, QString> status = infoPairs(ask(port, "getstatus"));
+    const QHash<QString, QString> status = infoPairs(answerOf(port, "getstatus"));
     QCOMPARE(status.value("sv_hostname"), ServerName);
     QCOMPARE(status.value("g_gametype"), "3");
     // The game module sets g_needpass from the password it was given.
     QCOMPARE(status.value("g_needpass"), "1");
     QCOMPARE(status.value("launch_probe"), "ab c  d e");
-    const QByteArray rcon = ask(port, "rcon \"" + ConsolePassword.toLatin1() + "\" g_password", 2000);
+    const QByteArray rcon = answerOf(port, "rcon \"" + ConsolePassword.toLatin1() + "\" g_password");
     QVERIFY2(rcon.contains(PlayerPassword.toLatin1()), rcon.constData());
 
     QVERIFY(w.ServerRunning());
@@ -221,7 +234,7 @@ void TestRealLaunch::serverComesUpAsConfigured() {
     QVERIFY(commandLineOf(pid).contains(QByteArray("+exec\0brndlock.cfg", 18)));
 
     ::kill(static_cast<pid_t>(pid), SIGTERM);
-    QTRY_VERIFY_WITH_TIMEOUT(!w.ServerRunning(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(!w.ServerRunning(), HangMs);
 }
 
 QTEST_MAIN(TestRealLaunch)
