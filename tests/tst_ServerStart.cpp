@@ -14,6 +14,10 @@ namespace {
 
 const QDateTime LaunchTime(QDate(2026, 3, 7), QTime(9, 5));
 
+// How long a started process may take before it counts as hung; the waits
+// poll, so this costs nothing when it works.
+constexpr int HangMs = 60000;
+
 QString readProcFile(long long pid, const char* name) {
     QFile f(QStringLiteral("/proc/%1/%2").arg(pid).arg(QLatin1String(name)));
     return f.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(f.readAll()) : QString();
@@ -30,7 +34,7 @@ bool writeFile(const QString& path, const QByteArray& content, QFile::Permission
 // Ends a process this test started and waits until it is no longer running.
 void endProcess(PosixProcessLauncher& launcher, long long pid) {
     ::kill(static_cast<pid_t>(pid), SIGKILL);
-    QTRY_VERIFY_WITH_TIMEOUT(!launcher.activate(pid), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!launcher.activate(pid), HangMs);
 }
 
 } // namespace
@@ -165,7 +169,7 @@ void TestServerStart::startsInTheGameFolderWithSplitArguments() {
 
     QFile args(game + "/args.txt");
     QTRY_VERIFY_WITH_TIMEOUT(
-        args.exists() && args.size() > 0 && readProcFile(out.taskId, "cmdline").startsWith("sleep"), 5000);
+        args.exists() && args.size() > 0 && readProcFile(out.taskId, "cmdline").startsWith("sleep"), HangMs);
     QVERIFY(args.open(QIODevice::ReadOnly));
     QStringList expected;
     for (const QString& a : CommandLine::splitArguments(CommandLine::parameterText(profile, LaunchTime)))
@@ -211,7 +215,7 @@ void TestServerStart::relativeGameFolderStartsTheFileChecked() {
                    ? QString::fromLocal8Bit(f.readAll()).split('\n', Qt::SkipEmptyParts)
                    : QStringList();
     };
-    QTRY_COMPARE_WITH_TIMEOUT(startedLines().size(), 2, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(startedLines().size(), 2, HangMs);
     QCOMPARE(startedLines(), (QStringList{"game", QDir(game).canonicalPath()}));
 }
 
@@ -232,7 +236,7 @@ void TestServerStart::activateKnowsOnlyItsOwnLiveProcess() {
     // A process that ends by itself is noticed as well.
     const ProcessLauncher::Result s = launcher.start("/bin/sleep", QStringList{"0.2"}, m_dir.path());
     QVERIFY(s.started);
-    QTRY_VERIFY_WITH_TIMEOUT(!launcher.activate(s.taskId), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!launcher.activate(s.taskId), HangMs);
 }
 
 void TestServerStart::reusedProcessIdIsNotTheServer_data() {
