@@ -43,4 +43,10 @@ for _ in $(seq 600); do
     sleep 0.1
 done
 secrets_on_bus || fail "the keyring's Secret Service did not appear on the session bus"
+# The keyring does not always notice that its bus has gone: it is ended with
+# the session.
+keyring_pid=$(dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.GetConnectionUnixProcessID string:org.freedesktop.secrets | awk '/uint32/ { print $2 }')
+[ -n "$keyring_pid" ] || fail "the keyring's process is unknown"
+trap 'kill "$keyring_pid" 2>/dev/null || true' EXIT
 "$@"
