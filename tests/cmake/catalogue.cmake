@@ -1,12 +1,6 @@
 # Tests of the catalogue area.
-foreach(t MapDefaults CatalogueLists CatalogueImport)
+foreach(t MapDefaults CatalogueLists CatalogueImport PakLister CatalogueSearch CatalogueWindow)
     string(TOLOWER tst_${t} target)
     brindlock_test(${target} tst_${t}.cpp CatalogueFixtures.h)
     target_link_libraries(${target} PRIVATE PkgConfig::LIBZIP)
 endforeach()
-brindlock_test(tst_paklister tst_PakLister.cpp CatalogueFixtures.h)
-target_link_libraries(tst_paklister PRIVATE PkgConfig::LIBZIP)
-brindlock_test(tst_cataloguesearch tst_CatalogueSearch.cpp CatalogueFixtures.h)
-target_link_libraries(tst_cataloguesearch PRIVATE PkgConfig::LIBZIP)
-brindlock_test(tst_cataloguewindow tst_CatalogueWindow.cpp CatalogueFixtures.h)
-target_link_libraries(tst_cataloguewindow PRIVATE PkgConfig::LIBZIP)
