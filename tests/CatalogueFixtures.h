@@ -5,11 +5,10 @@
 
 #include "MapRecord.h"
 #include "MapRecordFile.h"
-#include "SettingsStore.h"
+#include "ProfileTestStores.h"
 
 #include <QDir>
 #include <QFile>
-#include <QHash>
 #include <QList>
 #include <QTest>
 #include <zip.h>
@@ -72,31 +71,6 @@ inline QStringList limits(const MapRecord& r) {
     return {r.value(MapRecord::FragLimit), r.value(MapRecord::TimeLimit), r.value(MapRecord::CaptureLimit),
             r.value(MapRecord::Gravity),   r.value(MapRecord::Speed),     r.value(MapRecord::Knockback)};
 }
-
-class MemorySettings : public SettingsStore {
-public:
-    QString read(const QString& section, const QString& key, const QString& def) const override {
-        return m_values.value(section + u'/' + key, def);
-    }
-    using SettingsStore::read;
-    bool save(const QString& section, const QString& key, const QString& value) override {
-        if (m_failSaves)
-            return false;
-        m_values.insert(section + u'/' + key, value);
-        m_order.append(key);
-        return true;
-    }
-    bool contains(const QString& section, const QString& key) const override {
-        return m_values.contains(section + u'/' + key);
-    }
-    void failSaves(bool fail) { m_failSaves = fail; }
-    const QStringList& saveOrder() const { return m_order; }
-
-private:
-    QHash<QString, QString> m_values;
-    QStringList m_order;
-    bool m_failSaves = false;
-};
 
 // A zip archive of members with small contents, written with libzip.
 inline bool writeZip(const QString& path, const QList<QByteArray>& members) {

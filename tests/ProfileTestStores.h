@@ -8,7 +8,7 @@
 #include <QStringList>
 
 // A settings store in memory that records every save in order and can be
-// told to refuse one key.
+// told to refuse one key, or every save.
 class MemorySettingsStore : public SettingsStore {
 public:
     QString read(const QString& section, const QString& key, const QString& def) const override {
@@ -17,7 +17,7 @@ public:
     }
     using SettingsStore::read;
     bool save(const QString& section, const QString& key, const QString& value) override {
-        if (section + u'/' + key == m_failKey)
+        if (m_failAll || section + u'/' + key == m_failKey)
             return false;
         m_values.insert({section, key}, value);
         m_saved.append(section + u'/' + key);
@@ -30,6 +30,7 @@ public:
         m_values.insert({section, key}, value);
     }
     void failOn(const QString& sectionAndKey) { m_failKey = sectionAndKey; }
+    void failSaves(bool fail) { m_failAll = fail; }
     const QStringList& saved() const { return m_saved; }
     void clearSaved() { m_saved.clear(); }
 
@@ -37,6 +38,7 @@ private:
     QMap<QPair<QString, QString>, QString> m_values;
     QStringList m_saved;
     QString m_failKey;
+    bool m_failAll = false;
 };
 
 // A secret store in memory; it can be made unreachable, or locked as the

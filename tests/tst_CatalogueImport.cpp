@@ -31,7 +31,7 @@ private:
 
     QTemporaryDir m_program;
     QTemporaryDir m_game;
-    MemorySettings m_store;
+    MemorySettingsStore m_store;
     QString dat() const { return CatalogueFiles::mapsDat(m_program.path()); }
     QString list() const { return CatalogueFiles::mapList(m_program.path()); }
 };
@@ -40,7 +40,7 @@ void TestCatalogueImport::init() {
     QFile::remove(dat());
     QFile::remove(list());
     QDir(m_game.path() + QStringLiteral("/baseq3")).removeRecursively();
-    m_store = MemorySettings();
+    m_store = MemorySettingsStore();
 }
 
 QList<ScriptedPrompter::Box> TestCatalogueImport::runImport(bool searchPaks, std::function<bool()> search,

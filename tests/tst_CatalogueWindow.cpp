@@ -47,7 +47,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_program;
     std::unique_ptr<QTemporaryDir> m_game;
     ScriptedPrompter m_prompter;
-    MemorySettings m_settings;
+    MemorySettingsStore m_settings;
     AppContext m_ctx;
     std::unique_ptr<MainWindow> m_w;
     QStringList m_clicks;
@@ -57,7 +57,7 @@ void TestCatalogueWindow::init() {
     m_program = std::make_unique<QTemporaryDir>();
     m_game = std::make_unique<QTemporaryDir>();
     m_prompter.clear();
-    m_settings = MemorySettings();
+    m_settings = MemorySettingsStore();
     m_clicks.clear();
     m_ctx = AppContext();
     m_ctx.prompter = &m_prompter;

@@ -65,7 +65,7 @@ private:
 };
 
 void TestMapDefaults::loadReadsEachKeyWithItsAbsentValue() {
-    MemorySettings store;
+    MemorySettingsStore store;
     const MapDefaults absent = MapDefaults::load(store);
     QCOMPARE(absent.captureLimit, QStringLiteral("10"));
     QCOMPARE(absent.fragLimit, QStringLiteral("20"));
@@ -90,7 +90,7 @@ void TestMapDefaults::loadReadsEachKeyWithItsAbsentValue() {
 }
 
 void TestMapDefaults::confirmationText() {
-    MemorySettings store;
+    MemorySettingsStore store;
     ScriptedPrompter prompter;
     MapRecord buffer;
     MapDefaultsApplier applier(m_dir.path(), store, prompter, buffer);
@@ -111,7 +111,7 @@ void TestMapDefaults::answeringNoChangesNothing() {
     const QByteArray before = catalogue({"dm1", "dm2"});
     QVERIFY(writeBytes(dat(), before));
     QFile::remove(bak());
-    MemorySettings store;
+    MemorySettingsStore store;
     ScriptedPrompter prompter;
     MapRecord buffer;
     MapDefaultsApplier applier(m_dir.path(), store, prompter, buffer);
@@ -126,7 +126,7 @@ void TestMapDefaults::applyingRewritesEveryRecord() {
     // A deleted record in the middle keeps being deleted but gets the limits.
     const QByteArray before = catalogue({"dm1", "", "ctf2"});
     QVERIFY(writeBytes(dat(), before));
-    MemorySettings store;
+    MemorySettingsStore store;
     ScriptedPrompter prompter;
     MapRecord buffer;
     MapDefaults defaults;
@@ -138,8 +138,8 @@ void TestMapDefaults::applyingRewritesEveryRecord() {
 
     // Trimmed into the program's defaults, stored in key order.
     QCOMPARE(defaults, boxes("5", "30", "", "12345", "900", "400"));
-    QCOMPARE(store.saveOrder(),
-             (QStringList{"CaptureLimit", "FragLimit", "TimeLimit", "KnockBack", "Gravity", "Speed"}));
+    QCOMPARE(store.saved(), (QStringList{"Defaults/CaptureLimit", "Defaults/FragLimit", "Defaults/TimeLimit",
+                                         "Defaults/KnockBack", "Defaults/Gravity", "Defaults/Speed"}));
     QCOMPARE(MapDefaults::load(store), defaults);
 
     QCOMPARE(readBytes(bak()), before);
@@ -158,7 +158,7 @@ void TestMapDefaults::applyingRewritesEveryRecord() {
 
 void TestMapDefaults::applyingTwiceBacksUpTheCatalogueBeforeTheSecond() {
     QVERIFY(writeBytes(dat(), catalogue({"dm1", "dm2"})));
-    MemorySettings store;
+    MemorySettingsStore store;
     ScriptedPrompter prompter;
     MapRecord buffer;
     MapDefaults defaults;
@@ -175,7 +175,7 @@ void TestMapDefaults::storingFailure() {
     const QByteArray before = catalogue({"dm1"});
     QVERIFY(writeBytes(dat(), before));
     QFile::remove(bak());
-    MemorySettings store;
+    MemorySettingsStore store;
     store.failSaves(true);
     ScriptedPrompter prompter;
     MapRecord buffer;
@@ -195,7 +195,7 @@ void TestMapDefaults::storingFailure() {
 void TestMapDefaults::recordFailureRestoresTheCatalogue() {
     const QByteArray before = catalogue({"dm1", "dm2", "dm3", "dm4"});
     QVERIFY(writeBytes(dat(), before));
-    MemorySettings store;
+    MemorySettingsStore store;
     ScriptedPrompter prompter;
     MapRecord buffer;
     MapDefaults defaults;
@@ -226,7 +226,7 @@ void TestMapDefaults::recordFailureRestoresTheCatalogue() {
 void TestMapDefaults::restoreFailureSaysSo() {
     const QByteArray before = catalogue({"dm1", "dm2"});
     QVERIFY(writeBytes(dat(), before));
-    MemorySettings store;
+    MemorySettingsStore store;
     ScriptedPrompter prompter;
     MapRecord buffer;
     MapDefaults defaults;
@@ -264,7 +264,7 @@ void TestMapDefaults::readOnlyCatalogueIsLeftAsItWas() {
             QSKIP("This user may write read-only files");
         immutable = dat();
     }
-    MemorySettings store;
+    MemorySettingsStore store;
     ScriptedPrompter prompter;
     MapRecord buffer;
     MapDefaults defaults;
