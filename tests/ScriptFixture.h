@@ -62,6 +62,14 @@ public:
         QFile f(path);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
+    // The lines of a script that start with a word, without that word.
+    static QStringList linesOf(const QByteArray& script, const QString& word) {
+        QStringList out;
+        for (const QString& l : QString::fromLatin1(script).split(QStringLiteral("\r\n")))
+            if (l.startsWith(word))
+                out << l.mid(word.size());
+        return out;
+    }
     // A text written with \n line ends, as the file holds it.
     static QByteArray crlf(const QString& text) {
         return QString(text).replace(u'\n', QStringLiteral("\r\n")).toLatin1();

@@ -29,14 +29,7 @@ QStringList roster(int n) {
 const QStringList Phonetic{QStringLiteral("Alpha"), QStringLiteral("Bravo"), QStringLiteral("Charlie"),
                            QStringLiteral("Delta"), QStringLiteral("Echo"),  QStringLiteral("Foxtrot")};
 
-// The lines of a bot set that start with a word, without that word.
-QStringList linesOf(const QByteArray& script, const QString& word) {
-    QStringList out;
-    for (const QString& l : QString::fromLatin1(script).split(QStringLiteral("\r\n")))
-        if (l.startsWith(word))
-            out << l.mid(word.size());
-    return out;
-}
+constexpr auto linesOf = &ScriptFixture::linesOf;
 
 } // namespace
 

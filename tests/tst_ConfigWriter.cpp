@@ -412,10 +412,9 @@ void TestConfigWriter::randomBotSetsFollowTheRotation() {
     QVERIFY(f.write(p, {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}).ok());
     auto lines = [&](int n, const char* word) {
         QStringList out;
-        const QString text = QString::fromLatin1(ScriptFixture::read(f.file(QStringLiteral("srvbots/botset%1.cfg").arg(n))));
-        for (const QString& l : text.split(QStringLiteral("\r\n")))
-            if (l.startsWith(QLatin1String(word)))
-                out << l.section(u' ', 1, 1);
+        const QByteArray script = ScriptFixture::read(f.file(QStringLiteral("srvbots/botset%1.cfg").arg(n)));
+        for (const QString& l : ScriptFixture::linesOf(script, QLatin1String(word) + u' '))
+            out << l.section(u' ', 0, 0);
         return out;
     };
     QStringList first = lines(0, "kick");

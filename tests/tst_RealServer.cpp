@@ -53,13 +53,9 @@ const QStringList GameBots{QStringLiteral("Sarge"), QStringLiteral("Angelyss"), 
 // The bots a script adds ("addbot ") or removes ("kick ").
 QSet<QString> botsIn(const QString& script, const QString& word = QStringLiteral("addbot ")) {
     QSet<QString> out;
-    for (const QString& l : QString::fromLatin1(ScriptFixture::read(script)).split(QStringLiteral("\r\n")))
-        if (l.startsWith(word))
-            out.insert(l.section(u' ', 1, 1));
+    for (const QString& l : ScriptFixture::linesOf(ScriptFixture::read(script), word))
+        out.insert(l.section(u' ', 0, 0));
     return out;
-}
-QSet<QString> botsAdded(const QString& script) {
-    return botsIn(script);
 }
 
 // A UDP port of the loopback that nobody uses now.
@@ -495,7 +491,7 @@ void TestRealServer::rotationWithBotSets() {
 
     QList<QSet<QString>> sets;
     for (int i = 0; i < Rotation.size(); ++i)
-        sets << botsAdded(f.file(QStringLiteral("srvbots/botset%1.cfg").arg(i)));
+        sets << botsIn(f.file(QStringLiteral("srvbots/botset%1.cfg").arg(i)));
 
     Console console;
     QVERIFY(console.start(QStringLiteral("timeout"), engineArguments(f.ctx.q3Path)));
