@@ -118,8 +118,7 @@ bool ConfigWriter::readRecord(int number, Result& r) {
     return false;
 }
 
-bool ConfigWriter::usableMaps(const QStringList& selectedMaps, bool withCapture, QList<MapEntry>& out,
-                              Result& r) {
+bool ConfigWriter::usableMaps(const QStringList& selectedMaps, bool withCapture, QList<int>& out, Result& r) {
     for (const QString& name : selectedMaps) {
         if (!MapNameCheck::isSafe(name)) {
             m_ctx.prompter.tell(unsafeMapWarning(name), BotScripts::WarningTitle, Prompter::Icon::Warning);
@@ -154,12 +153,12 @@ bool ConfigWriter::usableMaps(const QStringList& selectedMaps, bool withCapture,
                                 Prompter::Icon::Warning);
             continue;
         }
-        out.append({name, number});
+        out.append(number);
     }
     return true;
 }
 
-bool ConfigWriter::writeMapSection(const ServerProfile& p, const QList<MapEntry>& maps, QStringList& lines,
+bool ConfigWriter::writeMapSection(const ServerProfile& p, const QList<int>& maps, QStringList& lines,
                                    Result& r) {
     const bool capture = p.cmbGameType == CaptureTheFlag;
     const QString mapWord = ServerProfile::isSet(p.chkCheating) ? GameLayout::DevMap : GameLayout::Map;
@@ -171,7 +170,7 @@ bool ConfigWriter::writeMapSection(const ServerProfile& p, const QList<MapEntry>
 
     if (n == 1) {
         lines << QStringLiteral("// Only one map selected ...");
-        if (!readRecord(maps.first().record, r))
+        if (!readRecord(maps.first(), r))
             return false;
         lines << GameLayout::Seta + QStringLiteral("timelimit ") + field(MapRecord::TimeLimit);
         lines << GameLayout::Seta + QStringLiteral("fraglimit ") + field(MapRecord::FragLimit);
@@ -196,7 +195,7 @@ bool ConfigWriter::writeMapSection(const ServerProfile& p, const QList<MapEntry>
             bots.MakeRandomBotScript(p, i, n);
             botPart = QStringLiteral("; ") + GameLayout::Exec + GameLayout::botSetExecName(i) + u' ';
         }
-        if (!readRecord(maps.at(i).record, r))
+        if (!readRecord(maps.at(i), r))
             return false;
         const bool last = i == n - 1;
         QString line = GameLayout::Set + QStringLiteral("srv") + number(i) + QStringLiteral(" \"");
@@ -318,7 +317,7 @@ ConfigWriter::Result ConfigWriter::WriteConfig(const ServerProfile& p, const QSt
     lines << QString();
 
     if (!selectedMaps.isEmpty()) {
-        QList<MapEntry> maps;
+        QList<int> maps;
         if (!usableMaps(selectedMaps, p.cmbGameType == CaptureTheFlag, maps, r))
             return r;
         if (!maps.isEmpty() && !writeMapSection(p, maps, lines, r))

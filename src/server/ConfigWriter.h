@@ -48,14 +48,10 @@ public:
     static QString missingMapWarning(const QString& name);
 
 private:
-    struct MapEntry {
-        QString name;
-        int record = 0;
-    };
-    // The selected maps that can be written, with their record numbers;
-    // the others are told and left out.
-    bool usableMaps(const QStringList& selectedMaps, bool withCapture, QList<MapEntry>& out, Result& r);
-    bool writeMapSection(const ServerProfile& p, const QList<MapEntry>& maps, QStringList& lines, Result& r);
+    // The record numbers of the selected maps that can be written; the
+    // others are told and left out.
+    bool usableMaps(const QStringList& selectedMaps, bool withCapture, QList<int>& out, Result& r);
+    bool writeMapSection(const ServerProfile& p, const QList<int>& maps, QStringList& lines, Result& r);
     bool readRecord(int number, Result& r);
     static int errorNumberFor(const QString& path);
     static Result failure(const QString& file, const QString& reason);
