@@ -35,14 +35,9 @@ QByteArray MapRecord::toBytes() const {
 }
 
 MapRecord MapRecord::fromBytes(const char* data) {
-    // Every field is set below: no blank fill first.
+    // Every field is set by assignBytes: no blank fill first.
     MapRecord r{Unfilled{}};
-    int offset = 0;
-    for (int f = 0; f < FieldCount; ++f) {
-        const int w = Width[static_cast<size_t>(f)];
-        r.m_fields[static_cast<size_t>(f)] = QString::fromLatin1(data + offset, w);
-        offset += w;
-    }
+    r.assignBytes(data);
     return r;
 }
 
