@@ -91,6 +91,14 @@ ConfigWriter::Result ConfigWriter::failure(const QString& file, const QString& r
     return r;
 }
 
+ConfigWriter::Result ConfigWriter::catalogueFailure() const {
+    Result r;
+    r.error = EIO;
+    r.file = m_ctx.records.path();
+    r.reason = m_ctx.records.errorString();
+    return r;
+}
+
 void ConfigWriter::MakeSubFolders() {
     for (const QString& sub : {GameLayout::BotSetFolder, GameLayout::MapSetFolder}) {
         const QString path = GameLayout::baseFile(m_ctx.q3Path, sub);
@@ -112,9 +120,7 @@ bool ConfigWriter::readRecord(int number, Result& r) {
     m_ctx.records.readAll(&ok);
     if (ok)
         return true;
-    r.error = EIO;
-    r.file = m_ctx.records.path();
-    r.reason = m_ctx.records.errorString();
+    r = catalogueFailure();
     return false;
 }
 
@@ -130,9 +136,7 @@ bool ConfigWriter::usableMaps(const QStringList& selectedMaps, bool withCapture,
             bool ok = false;
             number = m_ctx.records.find(name, m_ctx.mapRec, &ok);
             if (!ok) {
-                r.error = EIO;
-                r.file = m_ctx.records.path();
-                r.reason = m_ctx.records.errorString();
+                r = catalogueFailure();
                 return false;
             }
         }

@@ -55,6 +55,8 @@ private:
     bool readRecord(int number, Result& r);
     static int errorNumberFor(const QString& path);
     static Result failure(const QString& file, const QString& reason);
+    // The map catalogue could not be read (EIO).
+    Result catalogueFailure() const;
 
     ScriptContext& m_ctx;
 };
