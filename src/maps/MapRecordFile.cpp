@@ -337,6 +337,8 @@ bool MapRecordFile::unchanged() const {
 }
 
 bool MapRecordFile::open(OpenFile& file, bool forWrite) {
+    if (!forWrite && unchanged())
+        return true;
     Cache& c = *m_cache;
     Stamp now;
     if (!file.open(m_path, m_nativePath, forWrite, now, m_error))
@@ -361,7 +363,7 @@ bool MapRecordFile::open(OpenFile& file, bool forWrite) {
 
 int MapRecordFile::count(MapRecord& buffer, bool* ok) {
     OpenFile file;
-    const bool opened = unchanged() || open(file, false);
+    const bool opened = open(file, false);
     if (ok)
         *ok = opened;
     if (!opened)
@@ -373,7 +375,7 @@ int MapRecordFile::count(MapRecord& buffer, bool* ok) {
 
 int MapRecordFile::find(const QString& name, MapRecord& buffer, bool* ok) {
     OpenFile file;
-    const bool opened = unchanged() || open(file, false);
+    const bool opened = open(file, false);
     if (ok)
         *ok = opened;
     if (!opened)
@@ -390,7 +392,7 @@ int MapRecordFile::find(const QString& name, MapRecord& buffer, bool* ok) {
 
 bool MapRecordFile::read(int n, MapRecord& buffer) {
     OpenFile file;
-    if (!unchanged() && !open(file, false))
+    if (!open(file, false))
         return false;
     if (n < 1 || n > m_cache->count) {
         m_error = QStringLiteral("There is no record %1 in %2").arg(n).arg(m_path);
@@ -402,7 +404,7 @@ bool MapRecordFile::read(int n, MapRecord& buffer) {
 
 QList<MapRecord> MapRecordFile::readAll(bool* ok) {
     OpenFile file;
-    const bool opened = unchanged() || open(file, false);
+    const bool opened = open(file, false);
     if (ok)
         *ok = opened;
     QList<MapRecord> out;
@@ -416,7 +418,7 @@ QList<MapRecord> MapRecordFile::readAll(bool* ok) {
 
 QStringList MapRecordFile::files(MapRecord& buffer, bool* ok) {
     OpenFile file;
-    const bool opened = unchanged() || open(file, false);
+    const bool opened = open(file, false);
     if (ok)
         *ok = opened;
     QStringList out;

@@ -85,7 +85,8 @@ private:
     static std::shared_ptr<Cache> cacheFor(const QString& path);
     // Opens the file (creating it when missing; read-only is enough unless
     // writing) and brings the shared copy up to date. The file closes when
-    // the caller's OpenFile goes.
+    // the caller's OpenFile goes. A read whose copy is unchanged() leaves the
+    // file unopened.
     bool open(OpenFile& file, bool forWrite);
     bool write(int n, bool atEnd, const MapRecord& buffer);
     // True when the shared copy is known to match the file as it is now.
