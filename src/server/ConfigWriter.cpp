@@ -125,6 +125,11 @@ bool ConfigWriter::readRecord(int number, Result& r) {
 }
 
 bool ConfigWriter::usableMaps(const QStringList& selectedMaps, bool withCapture, QList<int>& out, Result& r) {
+    // The record's fields go into the scripts as they stand.
+    QList<MapRecord::Field> written{MapRecord::File,  MapRecord::TimeLimit, MapRecord::FragLimit,
+                                    MapRecord::Speed, MapRecord::Gravity,   MapRecord::Knockback};
+    if (withCapture)
+        written.append(MapRecord::CaptureLimit);
     for (const QString& name : selectedMaps) {
         if (!MapNameCheck::isSafe(name)) {
             m_ctx.prompter.tell(unsafeMapWarning(name), BotScripts::WarningTitle, Prompter::Icon::Warning);
@@ -144,11 +149,6 @@ bool ConfigWriter::usableMaps(const QStringList& selectedMaps, bool withCapture,
             m_ctx.prompter.tell(missingMapWarning(name), BotScripts::WarningTitle, Prompter::Icon::Warning);
             continue;
         }
-        // The record's fields go into the scripts as they stand.
-        QList<MapRecord::Field> written{MapRecord::File,  MapRecord::TimeLimit, MapRecord::FragLimit,
-                                        MapRecord::Speed, MapRecord::Gravity,   MapRecord::Knockback};
-        if (withCapture)
-            written.append(MapRecord::CaptureLimit);
         bool safe = !m_ctx.mapRec.value(MapRecord::File).isEmpty();
         for (const MapRecord::Field f : written)
             safe = safe && MapNameCheck::isSafe(m_ctx.mapRec.value(f));
