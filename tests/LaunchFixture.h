@@ -47,14 +47,14 @@ public:
 struct LaunchFixture {
     explicit LaunchFixture(ProcessLauncher& launcher)
         : settings(dir.filePath("settings.ini")), clock(QDateTime(QDate(2026, 3, 7), QTime(9, 5))) {
-        ctx.settings = &settings;
-        ctx.secrets = &secrets;
-        ctx.prompter = &prompter;
-        ctx.clock = &clock;
-        ctx.random = &random;
-        ctx.launcher = &launcher;
-        ctx.opener = &opener;
-        ctx.programDir = dir.filePath("program");
+        ctx = AppContext{.settings = &settings,
+                         .secrets = &secrets,
+                         .prompter = &prompter,
+                         .clock = &clock,
+                         .random = &random,
+                         .launcher = &launcher,
+                         .opener = &opener,
+                         .programDir = dir.filePath("program")};
         QDir().mkpath(ctx.programDir);
         window = std::make_unique<MainWindow>(ctx);
         window->connectLaunch();

@@ -114,14 +114,14 @@ struct Run {
         writeBytes(gameExe, "#!/bin/sh\nexit 0\n");
         QFile::setPermissions(gameExe, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         settings = std::make_unique<FailableSettings>(settingsFile);
-        ctx.settings = settings.get();
-        ctx.secrets = &secrets;
-        ctx.prompter = &prompter;
-        ctx.clock = &clock;
-        ctx.random = &random;
-        ctx.launcher = &launcher;
-        ctx.opener = &opener;
-        ctx.programDir = programDir;
+        ctx = AppContext{.settings = settings.get(),
+                         .secrets = &secrets,
+                         .prompter = &prompter,
+                         .clock = &clock,
+                         .random = &random,
+                         .launcher = &launcher,
+                         .opener = &opener,
+                         .programDir = programDir};
     }
 
     QString mapsDat() const { return programDir + QStringLiteral("/maps.dat"); }

@@ -25,15 +25,14 @@ int main(int argc, char* argv[]) {
     PosixProcessLauncher launcher;
     XdgDesktopOpener opener;
 
-    AppContext ctx;
-    ctx.settings = &settings;
-    ctx.secrets = &secrets;
-    ctx.prompter = &prompter;
-    ctx.clock = &clock;
-    ctx.random = &random;
-    ctx.launcher = &launcher;
-    ctx.opener = &opener;
-    ctx.programDir = QCoreApplication::applicationDirPath();
+    AppContext ctx{.settings = &settings,
+                   .secrets = &secrets,
+                   .prompter = &prompter,
+                   .clock = &clock,
+                   .random = &random,
+                   .launcher = &launcher,
+                   .opener = &opener,
+                   .programDir = QCoreApplication::applicationDirPath()};
 
     // The main window exists from the start, hidden: its load step runs when
     // the game location dialog hands over.
