@@ -49,9 +49,7 @@ long long BotScripts::setSize(long long largest, double r) {
 
 int BotScripts::drawableBots(int rosterLength) { return std::clamp(rosterLength, 0, TableSize); }
 
-int BotScripts::randomSkill() {
-    return std::clamp(static_cast<int>(std::floor(m_ctx.random.next() * 5)) + 1, 1, 5);
-}
+int BotScripts::randomSkill() { return floorPosition(m_ctx.random.next(), 5) + 1; }
 
 QList<int> BotScripts::draw(ScriptContext::BotTable& table, int count, int limit) {
     QList<int> drawn;
