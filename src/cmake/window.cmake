@@ -9,4 +9,5 @@ target_sources(brindlock_ui PRIVATE
     ui/MapSearchWindow.cpp ui/MapSearchWindow.h
     ui/SecretWindow.cpp ui/SecretWindow.h
     ui/SingleLineValidator.h
+    ui/BusyPointer.h
 )

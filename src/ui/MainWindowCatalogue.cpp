@@ -2,6 +2,7 @@
 // start-up import, the PK3 search and the map defaults.
 #include "MainWindow.h"
 
+#include "BusyPointer.h"
 #include "CatalogueFiles.h"
 #include "CatalogueImport.h"
 #include "MapDefaults.h"
@@ -30,17 +31,6 @@ class MapListItem : public QListWidgetItem {
 public:
     explicit MapListItem(const QString& text) : QListWidgetItem(text, nullptr, QListWidgetItem::UserType) {}
     bool operator<(const QListWidgetItem& other) const override { return MapLists::before(text(), other.text()); }
-};
-
-class BusyPointer {
-public:
-    explicit BusyPointer(QWidget* w) : m_w(w) { m_w->setCursor(Qt::WaitCursor); }
-    ~BusyPointer() { m_w->unsetCursor(); }
-    BusyPointer(const BusyPointer&) = delete;
-    BusyPointer& operator=(const BusyPointer&) = delete;
-
-private:
-    QWidget* m_w;
 };
 
 class WindowLists : public MapListsView {

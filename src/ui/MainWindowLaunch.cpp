@@ -4,6 +4,7 @@
 #include "MainWindow.h"
 
 #include "BotScripts.h"
+#include "BusyPointer.h"
 #include "CatalogueFiles.h"
 #include "ConfigWriter.h"
 #include "MapRecordFile.h"
@@ -30,25 +31,6 @@ namespace {
 
 constexpr int AdvancedPage = 4;
 constexpr int UserDefinableBots = 1;
-
-// The hourglass over the main window while the launch works; gone again
-// before any box of the launch is shown.
-class BusyPointer {
-public:
-    explicit BusyPointer(QWidget* w) : m_w(w) { m_w->setCursor(Qt::WaitCursor); }
-    ~BusyPointer() { release(); }
-    BusyPointer(const BusyPointer&) = delete;
-    BusyPointer& operator=(const BusyPointer&) = delete;
-    void release() {
-        if (m_w) {
-            m_w->unsetCursor();
-            m_w = nullptr;
-        }
-    }
-
-private:
-    QWidget* m_w;
-};
 
 // Stages of the two steps before the scripts are written.
 const QString HistoryStage = QStringLiteral("Error saving the parameter history");
