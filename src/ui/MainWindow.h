@@ -349,6 +349,8 @@ public:
     // Puts a map into MapList at its place in the list's order (letter case
     // ignored); runs no handler.
     void addAvailableMap(const QString& name);
+    // Copies the map editor's name, file and limits into MapRec.
+    void takeMapEditor();
     // The map defaults, as loaded at start-up or set by cmdDefault.
     QString DefCaptureLimit = QStringLiteral("10"), DefFragLimit = QStringLiteral("20"),
             DefTimeLimit = QStringLiteral("20"), DefKnockBack = QStringLiteral("1000"),

@@ -15,6 +15,7 @@
 #include "MapSearchWindow.h"
 #include "Prompter.h"
 #include "SettingsStore.h"
+#include "TextRules.h"
 
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -116,6 +117,17 @@ void MainWindow::connectCatalogue() {
 void MainWindow::addAvailableMap(const QString& name) {
     Quiet quiet(*this);
     MapList->addItem(new MapListItem(name));
+}
+
+void MainWindow::takeMapEditor() {
+    MapRec.set(MapRecord::Name, lblMap->text());
+    MapRec.set(MapRecord::File, TextRules::trimBlanks(lblMapFilename->text()));
+    MapRec.set(MapRecord::FragLimit, txtMapFragLimit->text());
+    MapRec.set(MapRecord::TimeLimit, txtMapTimeLimit->text());
+    MapRec.set(MapRecord::CaptureLimit, txtMapCapturelimit->text());
+    MapRec.set(MapRecord::Gravity, txtMapGravity->text());
+    MapRec.set(MapRecord::Speed, txtMapSpeed->text());
+    MapRec.set(MapRecord::Knockback, txtMapKnockback->text());
 }
 
 void MainWindow::GetMapsFromBaseDir() {

@@ -133,14 +133,7 @@ void MainWindow::cmdStart_Click() {
     // 2. The map shown in the editor goes back into its record, before the
     // question below, so that it is kept whatever the answer.
     if (CurMapRec > 0 && !TextRules::trimBlanks(lblMap->text()).isEmpty()) {
-        MapRec.set(MapRecord::Name, lblMap->text());
-        MapRec.set(MapRecord::File, TextRules::trimBlanks(lblMapFilename->text()));
-        MapRec.set(MapRecord::CaptureLimit, txtMapCapturelimit->text());
-        MapRec.set(MapRecord::FragLimit, txtMapFragLimit->text());
-        MapRec.set(MapRecord::Gravity, txtMapGravity->text());
-        MapRec.set(MapRecord::Knockback, txtMapKnockback->text());
-        MapRec.set(MapRecord::Speed, txtMapSpeed->text());
-        MapRec.set(MapRecord::TimeLimit, txtMapTimeLimit->text());
+        takeMapEditor();
         MapRecordFile maps(CatalogueFiles::mapsDat(context().programDir));
         if (!maps.write(CurMapRec, MapRec)) {
             showLaunchError(MapRecordStage, EIO);

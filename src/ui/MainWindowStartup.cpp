@@ -141,14 +141,7 @@ void MainWindow::Form_Unload() {
     // The map editor's fields go back into the record it shows; the first
     // entry of the Available list never counts.
     if (MapList->currentRow() >= 1 && CurMapRec >= 1 && !MapDataBad) {
-        MapRec.set(MapRecord::Name, lblMap->text());
-        MapRec.set(MapRecord::File, TextRules::trimBlanks(lblMapFilename->text()));
-        MapRec.set(MapRecord::FragLimit, txtMapFragLimit->text());
-        MapRec.set(MapRecord::TimeLimit, txtMapTimeLimit->text());
-        MapRec.set(MapRecord::CaptureLimit, txtMapCapturelimit->text());
-        MapRec.set(MapRecord::Gravity, txtMapGravity->text());
-        MapRec.set(MapRecord::Speed, txtMapSpeed->text());
-        MapRec.set(MapRecord::Knockback, txtMapKnockback->text());
+        takeMapEditor();
         MapRecordFile maps(CatalogueFiles::mapsDat(m_ctx.programDir));
         if (!maps.write(CurMapRec, MapRec)) {
             const QString br(TextRules::BoxBreak);
