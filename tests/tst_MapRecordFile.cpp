@@ -1,6 +1,7 @@
 #include "MapRecordFile.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -82,6 +83,7 @@ private slots:
     void catalogueOfMoreThan32766Records();
     void fullCatalogueRefusesAppend();
     void hugeFileIsRefusedNotRead();
+    void folderIsNoCatalogue();
 };
 
 void TestMapRecordFile::emptyOrMissingFile_data() {
@@ -474,6 +476,30 @@ void TestMapRecordFile::hugeFileIsRefusedNotRead() {
     QVERIFY(!file.append(makeRecord(QStringLiteral("new"))));
     QCOMPARE(buffer, untouched);
     QCOMPARE(QFileInfo(path).size(), size);
+}
+
+void TestMapRecordFile::folderIsNoCatalogue() {
+    // A folder opens for reading; every operation refuses it and leaves it
+    // as it is.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("maps.dat"));
+    QVERIFY(QDir().mkpath(path));
+    MapRecordFile file(path);
+    const MapRecord untouched = makeRecord(QStringLiteral("kept"));
+    MapRecord buffer = untouched;
+    bool ok = true;
+    QCOMPARE(file.count(buffer, &ok), 0);
+    QVERIFY(!ok);
+    QVERIFY(!file.errorString().isEmpty());
+    QCOMPARE(file.find(QStringLiteral("kept"), buffer, &ok), -1);
+    QVERIFY(!ok);
+    QVERIFY(file.files(buffer, &ok).isEmpty());
+    QVERIFY(!ok);
+    QVERIFY(!file.read(1, buffer));
+    QVERIFY(!file.write(1, makeRecord(QStringLiteral("new"))));
+    QVERIFY(!file.append(makeRecord(QStringLiteral("new"))));
+    QCOMPARE(buffer, untouched);
+    QVERIFY(QFileInfo(path).isDir());
 }
 
 QTEST_GUILESS_MAIN(TestMapRecordFile)

@@ -111,17 +111,6 @@ public:
                 return false;
             }
         }
-        struct stat st {};
-        if (::fstat(m_fd, &st) != 0) {
-            error = qt_error_string(errno);
-            return false;
-        }
-        if (S_ISDIR(st.st_mode)) {
-            error = qt_error_string(EISDIR);
-            return false;
-        }
-        stamp = stampOf(st);
-        return true;
 #else
         Q_UNUSED(nativePath);
         m_file.setFileName(path);
@@ -134,8 +123,8 @@ public:
                 return false;
             }
         }
-        return stampNow(stamp, error);
 #endif
+        return stampNow(stamp, error);
     }
 
     // Exactly the size stated: a device would otherwise read without end.
@@ -195,6 +184,11 @@ public:
         struct stat st {};
         if (::fstat(m_fd, &st) != 0) {
             error = qt_error_string(errno);
+            return false;
+        }
+        // A folder opens for reading, but it is no catalogue.
+        if (S_ISDIR(st.st_mode)) {
+            error = qt_error_string(EISDIR);
             return false;
         }
         out = stampOf(st);
