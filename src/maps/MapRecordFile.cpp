@@ -2,6 +2,7 @@
 
 #include "TextRules.h"
 
+#include <QByteArrayView>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -61,14 +62,19 @@ inline char lowerLatin1(char c) {
     return c;
 }
 
-QByteArray keyOfBytes(const char* data, qsizetype size) {
+// The bytes without their leading and trailing blanks.
+QByteArrayView trimmedBlanks(const char* data, qsizetype size) {
     qsizetype begin = 0;
     while (begin < size && data[begin] == ' ')
         ++begin;
     qsizetype end = size;
     while (end > begin && data[end - 1] == ' ')
         --end;
-    QByteArray key(data + begin, end - begin);
+    return QByteArrayView(data + begin, end - begin);
+}
+
+QByteArray keyOfBytes(const char* data, qsizetype size) {
+    QByteArray key = trimmedBlanks(data, size).toByteArray();
     for (char& c : key)
         c = lowerLatin1(c);
     return key;
@@ -421,15 +427,9 @@ QStringList MapRecordFile::files(MapRecord& buffer, bool* ok) {
     const Cache& c = *m_cache;
     out.reserve(c.count);
     for (int n = 1; n <= c.count; ++n) {
-        const char* field = c.at(n) + KeyOffset;
-        qsizetype begin = 0;
-        while (begin < KeyWidth && field[begin] == ' ')
-            ++begin;
-        qsizetype end = KeyWidth;
-        while (end > begin && field[end - 1] == ' ')
-            --end;
-        if (end > begin)
-            out.append(QString::fromLatin1(field + begin, end - begin));
+        const QByteArrayView file = trimmedBlanks(c.at(n) + KeyOffset, KeyWidth);
+        if (!file.isEmpty())
+            out.append(QString::fromLatin1(file));
     }
     if (c.count > 0)
         buffer.assignBytes(c.at(c.count));
