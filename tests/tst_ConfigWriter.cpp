@@ -168,6 +168,8 @@ void TestConfigWriter::lineConditions_data() {
                p.chkFriendly = 1;
            })
         << "seta g_gametype 3\n" << QString();
+    QTest::newRow("capture the flag: game type 4")
+        << Tweak([](ServerProfile& p) { p.cmbGameType = 3; }) << "seta g_gametype 4\n" << QString();
     QTest::newRow("capture the flag: friendly fire line")
         << Tweak([](ServerProfile& p) { p.cmbGameType = 3; })
         << "// Parse the post-map loading commands... \n\nseta g_friendlyFire 0\nseta g_weaponrespawn 5\n"

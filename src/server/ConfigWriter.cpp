@@ -273,7 +273,7 @@ ConfigWriter::Result ConfigWriter::WriteConfig(const ServerProfile& p, const QSt
                       : p.txtLogFile;
     lines << S + QStringLiteral("g_log ") + quoted(logName);
     lines << QStringLiteral("// Set the type of game: ");
-    lines << S + QStringLiteral("g_gametype ") + number(p.cmbGameType < 2 ? p.cmbGameType : p.cmbGameType + 1);
+    lines << S + QStringLiteral("g_gametype ") + number(GameLayout::gameTypeValue(p.cmbGameType));
     lines << QString();
     lines << QStringLiteral("// 0=FFA  1=Tourney  3=Team Play  4=CTF  (2=Single Player)");
     lines << QString();
