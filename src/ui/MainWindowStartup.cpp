@@ -15,13 +15,11 @@
 
 #include <QCloseEvent>
 #include <QDir>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
 #include <QWindow>
 
 namespace {
@@ -184,22 +182,14 @@ void MainWindow::cmdSetPath_Click() {
 }
 
 void MainWindow::ShowFromPathDialog() {
-    const bool first = !m_loaded;
-    if (first) {
+    if (!m_loaded) {
         m_loaded = true;
         if (!Form_Load())
             return;
     }
     if (m_ended)
         return;
-    if (first) {
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            QRect r(QPoint(), sizeHint().expandedTo(size()));
-            r.moveCenter(screen->availableGeometry().center());
-            move(r.topLeft());
-        }
-    }
-    show();
+    show(); // centred on the screen by the first show
     setEnabled(true);
     setTab(0);
     activateWindow();
