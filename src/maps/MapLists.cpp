@@ -104,7 +104,6 @@ qsizetype MapLists::insertPosition(const QStringList& sortedEntries, const QStri
 }
 
 bool MapLists::availableMaps(QStringList& entries) {
-    entries.clear();
     bool ok = false;
     entries = m_records.files(m_buffer, &ok);
     if (!ok)
