@@ -39,9 +39,8 @@ int main(int argc, char** argv) {
         MapRecordFile file(path);
         for (int i = 1; i <= records; ++i) {
             if (file.find(QStringLiteral("map%1").arg(i), buffer) < 0) {
-                const int n = file.count(buffer);
                 buffer = makeRecord(i);
-                if (!file.write(n + 1, buffer)) {
+                if (!file.append(buffer)) {
                     out << "write failed: " << file.errorString() << Qt::endl;
                     return 1;
                 }
