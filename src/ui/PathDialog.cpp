@@ -5,6 +5,7 @@
 #include "Prompter.h"
 #include "SettingsStore.h"
 #include "TextRules.h"
+#include "WindowPlacement.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -12,11 +13,9 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QSortFilterProxyModel>
 #include <QStyle>
 
@@ -244,13 +243,8 @@ void PathDialog::unload() {
 }
 
 void PathDialog::showCentred() {
-    if (!isVisible()) {
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            QRect r(QPoint(), size());
-            r.moveCenter(screen->availableGeometry().center());
-            move(r.topLeft());
-        }
-    }
+    if (!isVisible())
+        WindowPlacement::centreOnOwner(this);
     show();
     activateWindow();
     cmdBrowse->setFocus();
