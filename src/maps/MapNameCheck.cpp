@@ -2,15 +2,27 @@
 
 namespace MapNameCheck {
 
+namespace {
+bool isControl(char16_t u) {
+    return u < 0x20 || u == 0x7f || (u >= 0x80 && u < 0xa0);
+}
+} // namespace
+
 bool isSafe(const QString& name) {
     for (const QChar c : name) {
         const char16_t u = c.unicode();
-        if (u < 0x20 || u == 0x7f || (u >= 0x80 && u < 0xa0))
-            return false;
-        if (u == u'"' || u == u';' || u == u'\\' || u == u'/')
+        if (isControl(u) || u == u'"' || u == u';' || u == u'\\' || u == u'/')
             return false;
     }
     return true;
+}
+
+QString shown(const QString& name) {
+    QString out = name;
+    for (QChar& c : out)
+        if (isControl(c.unicode()))
+            c = u'?';
+    return out;
 }
 
 } // namespace MapNameCheck

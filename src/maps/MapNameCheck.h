@@ -10,4 +10,8 @@ namespace MapNameCheck {
 
 bool isSafe(const QString& name);
 
+// The name with each control character replaced by '?', for a message or a
+// status line that names a refused name.
+QString shown(const QString& name);
+
 } // namespace MapNameCheck

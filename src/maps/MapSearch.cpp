@@ -2,6 +2,7 @@
 
 #include "CatalogueAppender.h"
 #include "GameLayout.h"
+#include "MapNameCheck.h"
 #include "MapSearchProgress.h"
 #include "PakLister.h"
 #include "Prompter.h"
@@ -18,19 +19,6 @@ const QString MapSearch::SkippingStatus = QStringLiteral("Skipping: ");
 const QString MapSearch::RefusingStatus = QStringLiteral("Not added, unusable name: ");
 const QString MapSearch::ArchiveStatus = QStringLiteral("baseq3\\");
 const QString MapSearch::ArchiveErrorTitle = QStringLiteral("Error");
-
-namespace {
-// Control characters of a refused name shown as '?', so that the status
-// line stays one line.
-QString shown(const QString& name) {
-    QString s = name;
-    for (QChar& c : s) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7f || (c.unicode() >= 0x80 && c.unicode() < 0xa0))
-            c = u'?';
-    }
-    return s;
-}
-} // namespace
 
 MapSearch::MapSearch(QString q3Path, Prompter& prompter, MapRecordFile& records, MapRecord& buffer,
                      MapSearchProgress& progress)
@@ -102,7 +90,8 @@ bool MapSearch::run(const MapDefaults& defaults) {
             break;
         case CatalogueAppender::Outcome::Refused:
             // Told once per search; the name never reaches the catalogue.
-            m_progress.setStatus((refused.contains(name) ? SkippingStatus : RefusingStatus) + shown(name));
+            m_progress.setStatus((refused.contains(name) ? SkippingStatus : RefusingStatus) +
+                                 MapNameCheck::shown(name));
             refused.insert(name);
             m_progress.step();
             break;

@@ -26,15 +26,6 @@ QString flag(int checkValue) { return QString::number(checkValue); }
 
 constexpr int CaptureTheFlag = 3;
 
-// A name as a box may show it: control characters would break its lines.
-QString shown(const QString& name) {
-    QString out = name;
-    for (QChar& c : out)
-        if (c.unicode() < 0x20 || c.unicode() == 0x7f || (c.unicode() >= 0x80 && c.unicode() < 0xa0))
-            c = u'?';
-    return out;
-}
-
 // The console cannot escape a double quote inside a quoted value, and a line
 // break (or any other control character) ends the command: either would let
 // the rest of the value run as commands of its own.
@@ -62,13 +53,13 @@ QString ConfigWriter::unsafeMapWarning(const QString& name) {
     return QStringLiteral("The map \"%1\" has been left out of the map rotation: its name or one of its limits "
                           "holds a character that the game console would read as part of a command (a double "
                           "quote, a semicolon, a slash, a backslash or a control character).")
-        .arg(shown(name));
+        .arg(MapNameCheck::shown(name));
 }
 
 QString ConfigWriter::missingMapWarning(const QString& name) {
     return QStringLiteral("The map \"%1\" has been left out of the map rotation: the map catalogue holds no "
                           "record for it.")
-        .arg(shown(name));
+        .arg(MapNameCheck::shown(name));
 }
 
 int ConfigWriter::errorNumberFor(const QString& path) {
