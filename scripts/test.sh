@@ -5,6 +5,12 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 "$here/scripts/setup.sh" "$here/build"
 
+# Every C++ source follows the checked-in .clang-format.
+find "$here"/{src,tests,bench,share} \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 clang-format --dry-run --Werror || {
+    echo 'test.sh: the files above differ from .clang-format (run clang-format -i on them)' >&2
+    exit 1
+}
+
 # The tests of the real game server skip themselves without the engine and its
 # data; here that would hide a broken install, so it stops the run instead.
 missing=()

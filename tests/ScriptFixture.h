@@ -19,16 +19,16 @@ class ScriptFixture {
 public:
     explicit ScriptFixture(QList<double> draws = {})
         : clock(QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7))), random(std::move(draws)),
-          records(dir.filePath(QStringLiteral("maps.dat"))),
-          ctx{.q3Path = dir.filePath(QStringLiteral("game")),
-              .q3Exe = QStringLiteral("quake3.exe"),
-              .prompter = prompter,
-              .clock = clock,
-              .random = random,
-              .records = records,
-              .mapRec = mapRec,
-              .setBots = setBots,
-              .lastSetBots = lastSetBots} {
+          records(dir.filePath(QStringLiteral("maps.dat"))), ctx{.q3Path =
+                                                                     dir.filePath(QStringLiteral("game")),
+                                                                 .q3Exe = QStringLiteral("quake3.exe"),
+                                                                 .prompter = prompter,
+                                                                 .clock = clock,
+                                                                 .random = random,
+                                                                 .records = records,
+                                                                 .mapRec = mapRec,
+                                                                 .setBots = setBots,
+                                                                 .lastSetBots = lastSetBots} {
         QDir().mkpath(base());
     }
 
@@ -37,7 +37,8 @@ public:
     QString config() const { return file(QStringLiteral("brndlock.cfg")); }
 
     static MapRecord record(const QString& file, const QString& time = QStringLiteral("20"),
-                            const QString& frag = QStringLiteral("20"), const QString& gravity = QStringLiteral("800"),
+                            const QString& frag = QStringLiteral("20"),
+                            const QString& gravity = QStringLiteral("800"),
                             const QString& capture = QStringLiteral("10")) {
         MapRecord r;
         r.set(MapRecord::Name, file.toUpper());

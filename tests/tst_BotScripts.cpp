@@ -94,17 +94,19 @@ void TestBotScripts::handPickedScript() {
     p.chkRandomBotSkill = 1;
     BotScripts(f.ctx).MakeBotScript(p);
     QCOMPARE(ScriptFixture::read(f.file(QStringLiteral("srvbots.cfg"))),
-             ScriptFixture::crlf(QStringLiteral("// Bot script created by Version 2.07\n// Bot skill randomized\n\n"
-                                                "addbot Alpha  5 red\n"
-                                                "addbot Charlie  1 blue\n\n"
-                                                "// end of file\n")));
+             ScriptFixture::crlf(
+                 QStringLiteral("// Bot script created by Version 2.07\n// Bot skill randomized\n\n"
+                                "addbot Alpha  5 red\n"
+                                "addbot Charlie  1 blue\n\n"
+                                "// end of file\n")));
 
     // Nobody ticked.
     p.chkRandomBotSkill = 0;
     p.botSelected.fill(false);
     BotScripts(f.ctx).MakeBotScript(p);
-    QCOMPARE(ScriptFixture::read(f.file(QStringLiteral("srvbots.cfg"))),
-             ScriptFixture::crlf(QStringLiteral("// Bot script created by Version 2.07\n\n\n// end of file\n")));
+    QCOMPARE(
+        ScriptFixture::read(f.file(QStringLiteral("srvbots.cfg"))),
+        ScriptFixture::crlf(QStringLiteral("// Bot script created by Version 2.07\n\n\n// end of file\n")));
 
     // Random sets: no hand-picked script at all.
     QFile::remove(f.file(QStringLiteral("srvbots.cfg")));
@@ -178,7 +180,8 @@ void TestBotScripts::rosterSkillWithoutRandomSkill() {
     p.botSkill[0] = 4;
     p.botSkill[3] = -1; // no skill chosen: the lowest
     BotScripts(f.ctx).MakeRandomBotScript(p, 0, 2);
-    QCOMPARE(linesOf(ScriptFixture::read(f.file(QStringLiteral("srvbots/botset0.cfg"))), QStringLiteral("addbot ")),
+    QCOMPARE(linesOf(ScriptFixture::read(f.file(QStringLiteral("srvbots/botset0.cfg"))),
+                     QStringLiteral("addbot ")),
              QStringList({QStringLiteral("Alpha  5 blue"), QStringLiteral("Delta  1 red")}));
 }
 
@@ -202,10 +205,12 @@ void TestBotScripts::failuresAreTold() {
     p.botSelected[1] = p.botSelected[100] = true;
     BotScripts(f.ctx).MakeBotScript(p);
     QCOMPARE(f.prompter.boxes().size(), 1);
-    QCOMPARE(f.prompter.boxes().first().text, QStringLiteral("An error occured while creating the bot script"));
+    QCOMPARE(f.prompter.boxes().first().text,
+             QStringLiteral("An error occured while creating the bot script"));
     QCOMPARE(f.prompter.boxes().first().title, QStringLiteral("Warning"));
-    QCOMPARE(ScriptFixture::read(f.file(QStringLiteral("srvbots.cfg"))),
-             ScriptFixture::crlf(QStringLiteral("// Bot script created by Version 2.07\n\naddbot Bot1  2 red\n")));
+    QCOMPARE(
+        ScriptFixture::read(f.file(QStringLiteral("srvbots.cfg"))),
+        ScriptFixture::crlf(QStringLiteral("// Bot script created by Version 2.07\n\naddbot Bot1  2 red\n")));
 }
 
 void TestBotScripts::setThatCannotBeWrittenDrawsNoBots() {

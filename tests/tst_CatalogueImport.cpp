@@ -44,7 +44,7 @@ void TestCatalogueImport::init() {
 }
 
 QList<ScriptedPrompter::Box> TestCatalogueImport::runImport(bool searchPaks, std::function<bool()> search,
-                                                           int* current) {
+                                                            int* current) {
     MapRecordFile file(dat());
     MapRecord buffer;
     ScriptedPrompter prompter;
@@ -59,10 +59,10 @@ void TestCatalogueImport::folderScanAddsNewMapsWithTheStoredDefaults() {
     QVERIFY(writeBytes(dat(), catalogue({"Q3DM1"})));
     QVERIFY(m_store.save("Defaults", "FragLimit", "35"));
     QVERIFY(m_store.save("Defaults", "Gravity", ""));
-    touch("baseq3/maps/q3dm1.bsp");  // known in other letter case
+    touch("baseq3/maps/q3dm1.bsp"); // known in other letter case
     touch("baseq3/maps/zeta.bsp");
     touch("baseq3/maps/Alpha.bsp");
-    touch("baseq3/maps/upper.BSP");  // the game would not open it
+    touch("baseq3/maps/upper.BSP"); // the game would not open it
     touch("baseq3/maps/readme.txt");
     touch("baseq3/maps/.hidden.bsp");
     QVERIFY(QDir().mkpath(m_game.path() + QStringLiteral("/baseq3/maps/folder.bsp")));
@@ -186,14 +186,16 @@ void TestCatalogueImport::searchFailureSkipsTheFolderScan() {
     QVERIFY(writeBytes(list(), "listed\r\n"));
     int calls = 0;
     int current = 3;
-    runImport(false, [&] { return ++calls, false; }, &current);
+    runImport(
+        false, [&] { return ++calls, false; }, &current);
     QCOMPARE(calls, 0);
     QCOMPARE(current, 3);
     QCOMPARE(records(dat()).size(), 2);
 
     QVERIFY(QFile::remove(dat()));
     QVERIFY(writeBytes(list(), "listed\r\n"));
-    runImport(true, [&] { return ++calls, false; }, &current);
+    runImport(
+        true, [&] { return ++calls, false; }, &current);
     QCOMPARE(calls, 1);
     QCOMPARE(current, -1);
     QCOMPARE(files(dat()), (QStringList{QStringLiteral("listed").leftJustified(20)}));

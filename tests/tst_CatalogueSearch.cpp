@@ -77,8 +77,8 @@ void TestCatalogueSearch::searchAddsNewMapsOnce() {
     QVERIFY(writeZip(pak("pak0.pk3"), {"maps/skipped0.bsp"}));
     QVERIFY(writeZip(pak("PAK0.PK3"), {"maps/listed0.bsp"}));
     QVERIFY(writeZip(pak("a.pk3"), {"maps/", "maps/dm1.bsp", "maps/sub/inner.bsp", "levelshots/dm1.jpg",
-                                    "maps/CAPS.BSP", "maps/q3dm_known.bsp", "maps/x;quit.bsp", "maps/a\"b.bsp",
-                                    "maps/abcdefghijklmnopqrstu.bsp"}));
+                                    "maps/CAPS.BSP", "maps/q3dm_known.bsp", "maps/x;quit.bsp",
+                                    "maps/a\"b.bsp", "maps/abcdefghijklmnopqrstu.bsp"}));
     QVERIFY(writeBytes(pak("broken.pk3"), "no archive at all"));
     QVERIFY(writeZip(pak("c.pk3"), {"maps/dm1.bsp", "maps/abcdefghijklmnopqrstu.bsp", "maps/DM1.bsp"}));
     QVERIFY(writeZip(pak("notes.zip"), {"maps/zipped.bsp"}));
@@ -92,47 +92,45 @@ void TestCatalogueSearch::searchAddsNewMapsOnce() {
     MapSearch search(m_game.path(), prompter, records, buffer, progress);
     QVERIFY(search.run(defaults));
 
-    QCOMPARE(search.pakMaps(),
-             (QStringList{"dm1.bsp", "inner.bsp", "q3dm_known.bsp", "x;quit.bsp", "a\"b.bsp",
-                          "abcdefghijklmnopqrstu.bsp", "dm1.bsp", "abcdefghijklmnopqrstu.bsp", "DM1.bsp",
-                          "listed0.bsp"}));
-    QCOMPARE(progress.events,
-             (QStringList{"header Searching for PK3 files...",
-                          "status ",
-                          "step",
-                          "status baseq3\\a.pk3",
-                          "step",
-                          "status baseq3\\broken.pk3",
-                          "step",
-                          "status baseq3\\c.pk3",
-                          "step",
-                          "status baseq3\\PAK0.PK3",
-                          "step",
-                          "header Getting Map Names...",
-                          "step",
-                          "status Adding: dm1",
-                          "step",
-                          "status Adding: inner",
-                          "step",
-                          "status Skipping: q3dm_known",
-                          "step",
-                          "status Not added, unusable name: x;quit",
-                          "step",
-                          "status Not added, unusable name: a\"b",
-                          "step",
-                          "status Not added, unusable name: abcdefghijklmnopqrstu",
-                          "step",
-                          "status Skipping: dm1",
-                          "step",
-                          "status Skipping: abcdefghijklmnopqrstu",
-                          "step",
-                          "status Skipping: DM1",
-                          "step",
-                          "status Adding: listed0",
-                          "step",
-                          "header Done",
-                          "status Finished loading maps",
-                          "step"}));
+    QCOMPARE(search.pakMaps(), (QStringList{"dm1.bsp", "inner.bsp", "q3dm_known.bsp", "x;quit.bsp",
+                                            "a\"b.bsp", "abcdefghijklmnopqrstu.bsp", "dm1.bsp",
+                                            "abcdefghijklmnopqrstu.bsp", "DM1.bsp", "listed0.bsp"}));
+    QCOMPARE(progress.events, (QStringList{"header Searching for PK3 files...",
+                                           "status ",
+                                           "step",
+                                           "status baseq3\\a.pk3",
+                                           "step",
+                                           "status baseq3\\broken.pk3",
+                                           "step",
+                                           "status baseq3\\c.pk3",
+                                           "step",
+                                           "status baseq3\\PAK0.PK3",
+                                           "step",
+                                           "header Getting Map Names...",
+                                           "step",
+                                           "status Adding: dm1",
+                                           "step",
+                                           "status Adding: inner",
+                                           "step",
+                                           "status Skipping: q3dm_known",
+                                           "step",
+                                           "status Not added, unusable name: x;quit",
+                                           "step",
+                                           "status Not added, unusable name: a\"b",
+                                           "step",
+                                           "status Not added, unusable name: abcdefghijklmnopqrstu",
+                                           "step",
+                                           "status Skipping: dm1",
+                                           "step",
+                                           "status Skipping: abcdefghijklmnopqrstu",
+                                           "step",
+                                           "status Skipping: DM1",
+                                           "step",
+                                           "status Adding: listed0",
+                                           "step",
+                                           "header Done",
+                                           "status Finished loading maps",
+                                           "step"}));
     QCOMPARE(prompter.boxes().size(), 1);
     const ScriptedPrompter::Box box = prompter.boxes().first();
     QCOMPARE(box.text, QStringLiteral("Error: ") + pak("broken.pk3"));
@@ -156,9 +154,9 @@ void TestCatalogueSearch::onlyPak0() {
     MapSearch search(m_game.path(), prompter, records, buffer, progress);
     QVERIFY(search.run(MapDefaults()));
     QVERIFY(search.pakMaps().isEmpty());
-    QCOMPARE(progress.events,
-             (QStringList{"header Searching for PK3 files...", "status ", "step", "header Getting Map Names...",
-                          "step", "header Done", "status Finished loading maps", "step"}));
+    QCOMPARE(progress.events, (QStringList{"header Searching for PK3 files...", "status ", "step",
+                                           "header Getting Map Names...", "step", "header Done",
+                                           "status Finished loading maps", "step"}));
     QCOMPARE(records.readAll().size(), 0);
 }
 

@@ -68,12 +68,10 @@ void TestCatalogueWindow::init() {
     m_w->connectCatalogue();
     // Stand-ins for the map editor's click handlers: which entry is current
     // when they run.
-    m_w->onClick(m_w->MapList, [this] {
-        m_clicks << QStringLiteral("MapList ") + m_w->MapList->currentItem()->text();
-    });
-    m_w->onClick(m_w->SelMap, [this] {
-        m_clicks << QStringLiteral("SelMap ") + m_w->SelMap->currentItem()->text();
-    });
+    m_w->onClick(m_w->MapList,
+                 [this] { m_clicks << QStringLiteral("MapList ") + m_w->MapList->currentItem()->text(); });
+    m_w->onClick(m_w->SelMap,
+                 [this] { m_clicks << QStringLiteral("SelMap ") + m_w->SelMap->currentItem()->text(); });
 
     QVERIFY(writeBytes(program("maps.dat"), catalogue({"zeta", "Alpha", "", "beta"})));
     QVERIFY(writeBytes(program("mapsel.txt"), "beta\r\nnope\r\nALPHA \r\n"));
@@ -82,7 +80,9 @@ void TestCatalogueWindow::init() {
     QVERIFY(writeBytes(program("maplist.txt"), "Echo\r\n"));
 }
 
-void TestCatalogueWindow::cleanup() { m_w.reset(); }
+void TestCatalogueWindow::cleanup() {
+    m_w.reset();
+}
 
 void TestCatalogueWindow::startUpImportFillsTheLists() {
     QVERIFY(m_settings.save("Defaults", "FragLimit", "33"));

@@ -3,8 +3,8 @@
 #include "MainWindow.h"
 #include "MapDialog.h"
 #include "MapSearchWindow.h"
-#include "SecretWindow.h"
 #include "ProfileCompare.h"
+#include "SecretWindow.h"
 
 #include <QtTest>
 
@@ -104,8 +104,8 @@ void TestMainWindowLayout::controls_data() {
     auto row = [](const char* name, const char* kind, const char* caption, int maxLength, bool right,
                   const char* parent, bool enabled) {
         QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(kind)
-                            << QString::fromLatin1(caption) << maxLength << right << QString::fromLatin1(parent)
-                            << enabled;
+                            << QString::fromLatin1(caption) << maxLength << right
+                            << QString::fromLatin1(parent) << enabled;
     };
     // General
     row("Frame4", "QGroupBox", "", 0, false, "page0", true);
@@ -260,7 +260,7 @@ void TestMainWindowLayout::window() {
     QVERIFY(w.MapList->isSortingEnabled());
     QCOMPARE(w.SelMap->selectionMode(), QAbstractItemView::SingleSelection);
     QVERIFY(!w.SelMap->isSortingEnabled());
-    QCOMPARE(w.Image1->pixmap().size(), QSize(380, 84)); // the About page's banner
+    QCOMPARE(w.Image1->pixmap().size(), QSize(380, 84));   // the About page's banner
     QCOMPARE(w.imgMap1->pixmap().size(), QSize(128, 128)); // the built-in preview picture
     QCOMPARE(w.txtServerPW->echoMode(), QLineEdit::Password);
     QCOMPARE(w.txtConsolePW->echoMode(), QLineEdit::Password);
@@ -288,8 +288,8 @@ void TestMainWindowLayout::workingControlsAreNeverSeen() {
     f.window->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
     const QRect client = f.window->centralWidget()->rect();
-    for (const char* name : {"cmdAddMaps", "pakList", "pakMaps", "txtPrivateClients", "lblPrivateClients", "File1",
-                             "lblMapFilename"}) {
+    for (const char* name : {"cmdAddMaps", "pakList", "pakMaps", "txtPrivateClients", "lblPrivateClients",
+                             "File1", "lblMapFilename"}) {
         auto* w = f.window->findChild<QWidget*>(QString::fromLatin1(name));
         QVERIFY2(w, name);
         QVERIFY2(!w->isVisible(), name);
@@ -308,20 +308,22 @@ void TestMainWindowLayout::fixedLists() {
     w.LoadControls(); // a second fill replaces, never appends
     QCOMPARE(itemTexts(w.cmbGameType),
              QStringList({"Free for all", "Tournament", "Team Play", "Capture the Flag"}));
-    QCOMPARE(itemTexts(w.cmbServerType), QStringList({"Listen Server", "Private Server", "Dedicated Server"}));
+    QCOMPARE(itemTexts(w.cmbServerType),
+             QStringList({"Listen Server", "Private Server", "Dedicated Server"}));
     const QStringList skills{"I can win", "Bring it on", "Hurt me plenty", "Hard core", "Nightmare!"};
     QCOMPARE(itemTexts(w.cmbBotSkill), skills);
     QCOMPARE(itemTexts(w.cmbAutoBotSkill), skills);
     QCOMPARE(itemTexts(w.cmbBotTeam), QStringList({"Red", "Blue"}));
     QCOMPARE(itemTexts(w.cmbBotType), QStringList({"Disable Bots", "User-Definable", "Automatic"}));
-    for (QComboBox* c : {w.cmbGameType, w.cmbServerType, w.cmbBotSkill, w.cmbAutoBotSkill, w.cmbBotTeam, w.cmbBotType})
+    for (QComboBox* c :
+         {w.cmbGameType, w.cmbServerType, w.cmbBotSkill, w.cmbAutoBotSkill, w.cmbBotTeam, w.cmbBotType})
         QCOMPARE(c->currentIndex(), -1);
 }
 
 void TestMainWindowLayout::includeConfigList() {
     Fixture f;
-    f.makeBaseFiles({"OnTheWay.cfg", "ONTHEWAY.CFG", "q3config.cfg", "Q3Config.cfg", "brndlock.cfg", "server.cfg",
-                     "autoexec.cfg", "notes.txt", "Zeta.CFG"});
+    f.makeBaseFiles({"OnTheWay.cfg", "ONTHEWAY.CFG", "q3config.cfg", "Q3Config.cfg", "brndlock.cfg",
+                     "server.cfg", "autoexec.cfg", "notes.txt", "Zeta.CFG"});
     QDir().mkpath(f.gameFolder() + QStringLiteral("/baseq3/folder.cfg"));
     f.window->Q3Path = f.gameFolder();
     int changes = 0;
@@ -363,7 +365,8 @@ void TestMainWindowLayout::gameFolderWithoutBase() {
     Fixture f;
     QDir().mkpath(f.gameFolder());
     f.window->Q3Path = f.gameFolder();
-    QVERIFY(f.settings->save(QStringLiteral("Network"), QStringLiteral("Config"), QStringLiteral("mine.cfg")));
+    QVERIFY(
+        f.settings->save(QStringLiteral("Network"), QStringLiteral("Config"), QStringLiteral("mine.cfg")));
     f.window->LoadControls();
     QCOMPARE(f.window->txtCfg->count(), 0);
     QCOMPARE(f.window->File1->count(), 0);
@@ -376,8 +379,8 @@ void TestMainWindowLayout::writesRunHandlersOnce() {
     MainWindow& w = *f.window;
     w.LoadControls();
     QMap<QString, int> runs;
-    for (QObject* c : std::initializer_list<QObject*>{w.chkWarmUp, w.optMinimize, w.optClose, w.cmbGameType,
-                                                      w.MapList})
+    for (QObject* c :
+         std::initializer_list<QObject*>{w.chkWarmUp, w.optMinimize, w.optClose, w.cmbGameType, w.MapList})
         w.onClick(c, [&runs, c] { ++runs[c->objectName()]; });
     for (QObject* c : std::initializer_list<QObject*>{w.txtMOTD, w.txtCfg})
         w.onChange(c, [&runs, c] { ++runs[c->objectName()]; });
@@ -500,11 +503,21 @@ void TestMainWindowLayout::boxesHoldOneLine_data() {
     QTest::addColumn<int>("cursor");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("after");
-    QTest::newRow("copied line with its end") << "txtMOTD" << "" << 0 << "Welcome!\r\n" << "Welcome!";
-    QTest::newRow("pasted between two letters") << "txtConsolePW" << "ab" << 1 << "x\ny;quit" << "axb";
-    QTest::newRow("parameters box") << "txtCmdParameters" << "" << 0 << "+set a 1\n+quit" << "+set a 1";
-    QTest::newRow("stored name") << "txtServerName" << "" << -1 << "My server\rkick all" << "My server";
-    QTest::newRow("one line stays whole") << "txtAdminName" << "" << 0 << "Tarvick" << "Tarvick";
+    QTest::newRow("copied line with its end") << "txtMOTD"
+                                              << "" << 0 << "Welcome!\r\n"
+                                              << "Welcome!";
+    QTest::newRow("pasted between two letters") << "txtConsolePW"
+                                                << "ab" << 1 << "x\ny;quit"
+                                                << "axb";
+    QTest::newRow("parameters box") << "txtCmdParameters"
+                                    << "" << 0 << "+set a 1\n+quit"
+                                    << "+set a 1";
+    QTest::newRow("stored name") << "txtServerName"
+                                 << "" << -1 << "My server\rkick all"
+                                 << "My server";
+    QTest::newRow("one line stays whole") << "txtAdminName"
+                                          << "" << 0 << "Tarvick"
+                                          << "Tarvick";
 }
 
 void TestMainWindowLayout::boxesHoldOneLine() {
@@ -577,7 +590,8 @@ void TestMainWindowLayout::smallWindows() {
     QCOMPARE(map.txtMapName->maxLength(), 30);
     QCOMPARE(map.Label2->text(), QStringLiteral("File Name"));
     QVERIFY(map.Label2->font().bold());
-    QCOMPARE(map.Label3->text(), QStringLiteral("This is the name of the map, for example \"The Longest Yard\""));
+    QCOMPARE(map.Label3->text(),
+             QStringLiteral("This is the name of the map, for example \"The Longest Yard\""));
     QCOMPARE(map.Label4->text(),
              QStringLiteral("This is the file name, without the .bsp extension.  For example:  q3tourney1"));
     QVERIFY(map.Label6->text().endsWith(QLatin1String("for new maps at startup.")));
@@ -681,8 +695,9 @@ void TestMainWindowLayout::screenshots() {
     w.txtConsolePW->setText(QStringLiteral("rc0n"));
     // What the start-up puts into the About page.
     w.lblVersion->setText(QStringLiteral("Version 2.07"));
-    w.lblScrolling->setText(QStringLiteral("Brindlock prepares and starts a Quake III Arena server.\n\nThanks to "
-                                           "everyone who tested it."));
+    w.lblScrolling->setText(
+        QStringLiteral("Brindlock prepares and starts a Quake III Arena server.\n\nThanks to "
+                       "everyone who tested it."));
     w.Label23->setText(QStringLiteral("brindlock@users.sourceforge.net"));
     w.Label20->setText(QStringLiteral("https://brindlock.sourceforge.io"));
     w.show();

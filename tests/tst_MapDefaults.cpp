@@ -163,7 +163,8 @@ void TestMapDefaults::applyingTwiceBacksUpTheCatalogueBeforeTheSecond() {
     MapRecord buffer;
     MapDefaults defaults;
     MapDefaultsApplier applier(m_dir.path(), store, prompter, buffer);
-    QCOMPARE(applier.apply(boxes("1", "2", "3", "4", "5", "6"), defaults), MapDefaultsApplier::Result::Applied);
+    QCOMPARE(applier.apply(boxes("1", "2", "3", "4", "5", "6"), defaults),
+             MapDefaultsApplier::Result::Applied);
     const QByteArray afterFirst = readBytes(dat());
     QCOMPARE(applier.apply(boxes("7", "8", "9", "10", "11", "12"), defaults),
              MapDefaultsApplier::Result::Applied);

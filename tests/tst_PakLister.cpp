@@ -62,7 +62,8 @@ void TestPakLister::listsTheCentralDirectory_data() {
     QTest::newRow("injected names come as stored") << injected << injected;
     QTest::newRow("empty archive") << QList<QByteArray>{} << QList<QByteArray>{};
     const QByteArray longName = "maps/" + QByteArray(300, 'a') + ".bsp";
-    QTest::newRow("name cut to 256 bytes") << QList<QByteArray>{longName} << QList<QByteArray>{longName.left(256)};
+    QTest::newRow("name cut to 256 bytes")
+        << QList<QByteArray>{longName} << QList<QByteArray>{longName.left(256)};
     QTest::newRow("8-bit name bytes unchanged")
         << QList<QByteArray>{"maps/caf\xc3\xa9.bsp", "maps/\xe9t\xe9.bsp"}
         << QList<QByteArray>{"maps/caf\xc3\xa9.bsp", "maps/\xe9t\xe9.bsp"};

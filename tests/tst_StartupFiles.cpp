@@ -128,12 +128,18 @@ void TestStartupFiles::firstRecord_data() {
     QTest::addColumn<bool>("damaged");
     const QStringList kept{"20", "20", "0", "800", "320", "1000"};
     const QStringList blank{"", "", "", "", "", ""};
-    QTest::newRow("intact") << "Arena Gate" << "q3dm1" << kept << false;
-    QTest::newRow("deleted by the user: limits kept") << "" << "" << kept << false;
-    QTest::newRow("deleted, one limit left") << "" << "" << QStringList{"", "", "", "", "", "-5"} << false;
-    QTest::newRow("all blank") << "" << "" << blank << true;
-    QTest::newRow("name kept, file blank") << "Arena Gate" << "" << kept << true;
-    QTest::newRow("limits not numbers") << "" << "" << QStringList{"20", "x", "0", "800", "320", "1000"} << true;
+    QTest::newRow("intact") << "Arena Gate"
+                            << "q3dm1" << kept << false;
+    QTest::newRow("deleted by the user: limits kept") << ""
+                                                      << "" << kept << false;
+    QTest::newRow("deleted, one limit left") << ""
+                                             << "" << QStringList{"", "", "", "", "", "-5"} << false;
+    QTest::newRow("all blank") << ""
+                               << "" << blank << true;
+    QTest::newRow("name kept, file blank") << "Arena Gate"
+                                           << "" << kept << true;
+    QTest::newRow("limits not numbers") << ""
+                                        << "" << QStringList{"20", "x", "0", "800", "320", "1000"} << true;
 }
 
 void TestStartupFiles::firstRecord() {

@@ -16,11 +16,16 @@ private slots:
 void TestTextRules::trimRemovesBlanksOnly_data() {
     QTest::addColumn<QString>("in");
     QTest::addColumn<QString>("out");
-    QTest::newRow("blanks") << "  a b  " << "a b";
-    QTest::newRow("tabs kept") << "\ta\t" << "\ta\t";
-    QTest::newRow("mixed") << " \t a \t " << "\t a \t";
-    QTest::newRow("only blanks") << "    " << "";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("blanks") << "  a b  "
+                            << "a b";
+    QTest::newRow("tabs kept") << "\ta\t"
+                               << "\ta\t";
+    QTest::newRow("mixed") << " \t a \t "
+                           << "\t a \t";
+    QTest::newRow("only blanks") << "    "
+                                 << "";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TestTextRules::trimRemovesBlanksOnly() {

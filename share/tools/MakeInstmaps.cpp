@@ -36,7 +36,8 @@ int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() != 3)
-        return fail(QStringLiteral("make_instmaps"), QStringLiteral("usage: make_instmaps <table.txt> <instmaps.dat>"));
+        return fail(QStringLiteral("make_instmaps"),
+                    QStringLiteral("usage: make_instmaps <table.txt> <instmaps.dat>"));
     QFile in(args.at(1));
     if (!in.open(QIODevice::ReadOnly | QIODevice::Text))
         return fail(args.at(1), in.errorString());
@@ -57,7 +58,9 @@ int main(int argc, char* argv[]) {
             continue;
         const QStringList cells = line.split(u'|');
         if (cells.size() != MapRecord::FieldCount)
-            return fail(where, QStringLiteral("%1 columns, expected %2").arg(cells.size()).arg(MapRecord::FieldCount));
+            return fail(
+                where,
+                QStringLiteral("%1 columns, expected %2").arg(cells.size()).arg(MapRecord::FieldCount));
         MapRecord record;
         for (int c = 0; c < MapRecord::FieldCount; ++c) {
             const QString value = TextRules::trimBlanks(cells.at(c));

@@ -14,15 +14,15 @@
 using TextRules::BoxBreak;
 
 const QString CatalogueImport::ImportFailedText =
-    QStringLiteral("Error importing maplist.txt, not every map it lists could be added.") + BoxBreak + BoxBreak +
-    QStringLiteral("maplist.txt has been deleted, so that it is not read again.");
+    QStringLiteral("Error importing maplist.txt, not every map it lists could be added.") + BoxBreak +
+    BoxBreak + QStringLiteral("maplist.txt has been deleted, so that it is not read again.");
 const QString CatalogueImport::DeleteFailedText =
     QStringLiteral("Error deleting maplist.txt. Please delete it yourself, so that it is not read again at "
                    "every start.");
 const QString CatalogueImport::ImportFailedTitle = QStringLiteral("Warning");
 
-CatalogueImport::CatalogueImport(QString programDir, QString q3Path, Prompter& prompter, MapRecordFile& records,
-                                 MapRecord& buffer)
+CatalogueImport::CatalogueImport(QString programDir, QString q3Path, Prompter& prompter,
+                                 MapRecordFile& records, MapRecord& buffer)
     : m_programDir(std::move(programDir)), m_q3Path(std::move(q3Path)), m_prompter(prompter),
       m_records(records), m_buffer(buffer) {}
 
@@ -43,8 +43,8 @@ bool CatalogueImport::scanMapsFolder(const MapDefaults& defaults) {
     static const QString Extension = QStringLiteral(".bsp");
     // The game opens loose map files by their exact name, so the pattern
     // respects letter case like the file system does.
-    QDir folder(GameLayout::mapsPath(m_q3Path), QStringLiteral("*.bsp"),
-                QDir::Name | QDir::IgnoreCase, QDir::Files | QDir::CaseSensitive);
+    QDir folder(GameLayout::mapsPath(m_q3Path), QStringLiteral("*.bsp"), QDir::Name | QDir::IgnoreCase,
+                QDir::Files | QDir::CaseSensitive);
     if (!folder.exists())
         return true;
     CatalogueAppender appender(m_records, m_buffer);

@@ -21,14 +21,14 @@ QString instMapsDat(const QString& programDir);
 QString defaultPicture(const QString& programDir);
 
 enum class Outcome {
-    Present,           // maps.dat is there (presence) or its first record is sound (repair)
-    Created,           // maps.dat was missing and has been copied from instmaps.dat
-    Repaired,          // maps.dat has been replaced by instmaps.dat
-    BothMissing,       // neither maps.dat nor instmaps.dat exists
-    NoFactory,         // maps.dat needs the factory copy, which is missing
+    Present,             // maps.dat is there (presence) or its first record is sound (repair)
+    Created,             // maps.dat was missing and has been copied from instmaps.dat
+    Repaired,            // maps.dat has been replaced by instmaps.dat
+    BothMissing,         // neither maps.dat nor instmaps.dat exists
+    NoFactory,           // maps.dat needs the factory copy, which is missing
     CatalogueUnreadable, // maps.dat exists but cannot be read; left alone
-    FactoryUnreadable, // instmaps.dat exists but cannot be read; maps.dat left alone
-    CopyFailed,        // the copy could not be written; maps.dat left as it was
+    FactoryUnreadable,   // instmaps.dat exists but cannot be read; maps.dat left alone
+    CopyFailed,          // the copy could not be written; maps.dat left as it was
 };
 
 struct Result {

@@ -19,20 +19,24 @@ const QString MapDefaultsApplier::ConfirmText =
     QStringLiteral("and use these settings for any maps you add in the future.") + BoxBreak + BoxBreak +
     QStringLiteral("Are you sure you want to do this?");
 const QString MapDefaultsApplier::DefineFailedText = QStringLiteral("Error defining default values");
-const QString MapDefaultsApplier::StoreFailedText = QStringLiteral("Error writing default values to the registry");
+const QString MapDefaultsApplier::StoreFailedText =
+    QStringLiteral("Error writing default values to the registry");
 const QString MapDefaultsApplier::ApplyFailedText =
     QStringLiteral("Error applying default values to the map data file, no changes were made. ") + BoxBreak +
     BoxBreak +
-    QStringLiteral("However, the default values have been stored, and will be used for any maps you add in the "
-                   "future.");
+    QStringLiteral(
+        "However, the default values have been stored, and will be used for any maps you add in the "
+        "future.");
 // Only when the catalogue could not be put back either: then "no changes
 // were made" would be untrue.
 const QString MapDefaultsApplier::RestoreFailedText =
-    QStringLiteral("Error applying default values to the map data file, and it could not be put back as it was. "
-                   "maps.bak holds the map data file as it was before. ") +
+    QStringLiteral(
+        "Error applying default values to the map data file, and it could not be put back as it was. "
+        "maps.bak holds the map data file as it was before. ") +
     BoxBreak + BoxBreak +
-    QStringLiteral("However, the default values have been stored, and will be used for any maps you add in the "
-                   "future.");
+    QStringLiteral(
+        "However, the default values have been stored, and will be used for any maps you add in the "
+        "future.");
 const QString MapDefaultsApplier::FailureTitle = QStringLiteral("Error");
 
 MapDefaultsApplier::MapDefaultsApplier(QString programDir, SettingsStore& store, Prompter& prompter,

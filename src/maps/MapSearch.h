@@ -17,14 +17,14 @@ struct MapDefaults;
 // afterwards is the caller's.
 class MapSearch {
 public:
-    static const QString SearchingHeader;  // "Searching for PK3 files..."
-    static const QString NamesHeader;      // "Getting Map Names..."
-    static const QString DoneHeader;       // "Done"
-    static const QString FinishedStatus;   // "Finished loading maps"
-    static const QString AddingStatus;     // "Adding: "
-    static const QString SkippingStatus;   // "Skipping: "
-    static const QString RefusingStatus;   // a name that cannot be stored
-    static const QString ArchiveStatus;    // "baseq3\"
+    static const QString SearchingHeader;   // "Searching for PK3 files..."
+    static const QString NamesHeader;       // "Getting Map Names..."
+    static const QString DoneHeader;        // "Done"
+    static const QString FinishedStatus;    // "Finished loading maps"
+    static const QString AddingStatus;      // "Adding: "
+    static const QString SkippingStatus;    // "Skipping: "
+    static const QString RefusingStatus;    // a name that cannot be stored
+    static const QString ArchiveStatus;     // "baseq3\"
     static const QString ArchiveErrorTitle; // "Error"
     static constexpr qsizetype NameBytes = 50;
 

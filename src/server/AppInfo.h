@@ -10,9 +10,11 @@ inline constexpr int VersionMajor = 2;
 inline constexpr int VersionMinor = 0;
 inline constexpr int VersionRevision = 7;
 // "Version 2.07": the major number, ".", then minor and revision run together.
-inline const QString VersionCaption = QStringLiteral("Version %1.%2%3").arg(VersionMajor).arg(VersionMinor).arg(VersionRevision);
+inline const QString VersionCaption =
+    QStringLiteral("Version %1.%2%3").arg(VersionMajor).arg(VersionMinor).arg(VersionRevision);
 // "Brindlock_2.07", as the command line carries it.
-inline const QString VersionTag = QStringLiteral("Brindlock_%1.%2%3").arg(VersionMajor).arg(VersionMinor).arg(VersionRevision);
+inline const QString VersionTag =
+    QStringLiteral("Brindlock_%1.%2%3").arg(VersionMajor).arg(VersionMinor).arg(VersionRevision);
 
 // Public master servers offered in the first two master boxes.
 inline const QString DefaultMaster1 = QStringLiteral("master.ioquake3.org");

@@ -35,7 +35,9 @@ QString BotScripts::botSetError(int scriptNum) {
     return BotScriptError + u' ' + GameLayout::botSetExecName(scriptNum);
 }
 
-QString BotScripts::TeamName(int team) { return u' ' + GameLayout::teamWord(team); }
+QString BotScripts::TeamName(int team) {
+    return u' ' + GameLayout::teamWord(team);
+}
 
 QString BotScripts::botLine(const QString& name, int skill, int team) {
     return GameLayout::AddBot + name + u' ' + TextRules::numberText(skill) + TeamName(team);
@@ -47,9 +49,13 @@ long long BotScripts::setSize(long long largest, double r) {
     return static_cast<long long>(std::clamp(k, -1.0, 1e9));
 }
 
-int BotScripts::drawableBots(int rosterLength) { return std::clamp(rosterLength, 0, TableSize); }
+int BotScripts::drawableBots(int rosterLength) {
+    return std::clamp(rosterLength, 0, TableSize);
+}
 
-int BotScripts::randomSkill() { return floorPosition(m_ctx.random.next(), 5) + 1; }
+int BotScripts::randomSkill() {
+    return floorPosition(m_ctx.random.next(), 5) + 1;
+}
 
 QList<int> BotScripts::draw(ScriptContext::BotTable& table, int count, int limit) {
     QList<int> drawn;

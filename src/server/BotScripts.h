@@ -34,8 +34,8 @@ public:
     // The most bots a random set can hold for a roster of this length.
     static int drawableBots(int rosterLength);
 
-    static const QString WarningTitle;      // "Warning"
-    static const QString BotScriptError;    // the hand-picked script's failure
+    static const QString WarningTitle;   // "Warning"
+    static const QString BotScriptError; // the hand-picked script's failure
     static QString botSetError(int scriptNum);
 
 private:

@@ -20,9 +20,15 @@
 
 namespace {
 
-QString quoted(const QString& s) { return u'"' + s + u'"'; }
-QString number(long long n) { return QString::number(n); }
-QString flag(int checkValue) { return QString::number(checkValue); }
+QString quoted(const QString& s) {
+    return u'"' + s + u'"';
+}
+QString number(long long n) {
+    return QString::number(n);
+}
+QString flag(int checkValue) {
+    return QString::number(checkValue);
+}
 
 constexpr int CaptureTheFlag = 3;
 
@@ -50,9 +56,10 @@ const QStringList ConfigWriter::StubLines = {
 };
 
 QString ConfigWriter::unsafeMapWarning(const QString& name) {
-    return QStringLiteral("The map \"%1\" has been left out of the map rotation: its name or one of its limits "
-                          "holds a character that the game console would read as part of a command (a double "
-                          "quote, a semicolon, a slash, a backslash or a control character).")
+    return QStringLiteral(
+               "The map \"%1\" has been left out of the map rotation: its name or one of its limits "
+               "holds a character that the game console would read as part of a command (a double "
+               "quote, a semicolon, a slash, a backslash or a control character).")
         .arg(MapNameCheck::shown(name));
 }
 
@@ -144,8 +151,8 @@ bool ConfigWriter::usableMaps(const QStringList& selectedMaps, bool withCapture,
         for (const MapRecord::Field f : written)
             safe = safe && MapNameCheck::isSafe(m_ctx.mapRec.value(f));
         if (!safe) {
-            m_ctx.prompter.tell(unsafeMapWarning(m_ctx.mapRec.value(MapRecord::File)), BotScripts::WarningTitle,
-                                Prompter::Icon::Warning);
+            m_ctx.prompter.tell(unsafeMapWarning(m_ctx.mapRec.value(MapRecord::File)),
+                                BotScripts::WarningTitle, Prompter::Icon::Warning);
             continue;
         }
         out.append(number);
@@ -283,7 +290,8 @@ ConfigWriter::Result ConfigWriter::WriteConfig(const ServerProfile& p, const QSt
     lines << S + QStringLiteral("g_inactivity ") + p.txtInactivity;
     lines << QString();
     lines << S + QStringLiteral("g_teamAutoJoin ") + (ServerProfile::isSet(p.chkAutoJoin) ? u'1' : u'0');
-    lines << S + QStringLiteral("g_teamForceBalance ") + (ServerProfile::isSet(p.chkAutoBalance) ? u'1' : u'0');
+    lines << S + QStringLiteral("g_teamForceBalance ") +
+                 (ServerProfile::isSet(p.chkAutoBalance) ? u'1' : u'0');
     if (ServerProfile::isSet(p.chkWarmUp)) {
         lines << S + QStringLiteral("g_doWarmup ") + quoted(QStringLiteral("1"));
         lines << S + QStringLiteral("g_warmup ") + quoted(p.txtWarmUpTime);
@@ -331,7 +339,8 @@ ConfigWriter::Result ConfigWriter::WriteConfig(const ServerProfile& p, const QSt
     lines << S + QStringLiteral("g_quadfactor ") + p.txtQuad;
     lines << S + QStringLiteral("g_syncronousClients ") + flag(p.chkDemoRecording);
     if (p.cmbBotType > 0)
-        lines << S + QStringLiteral("bot_nochat ") + (ServerProfile::isSet(p.chkDisableBotChat) ? u'1' : u'0');
+        lines << S + QStringLiteral("bot_nochat ") +
+                     (ServerProfile::isSet(p.chkDisableBotChat) ? u'1' : u'0');
     if (p.cmbBotType == 2) {
         lines << QString();
         lines << S + QStringLiteral("g_spskill ") + number(p.cmbAutoBotSkill + 1);

@@ -2,29 +2,49 @@
 
 namespace GameLayout {
 
-QString basePath(const QString& q3Path) { return q3Path + u'/' + BaseFolder; }
+QString basePath(const QString& q3Path) {
+    return q3Path + u'/' + BaseFolder;
+}
 
-QString baseFile(const QString& q3Path, const QString& relative) { return basePath(q3Path) + u'/' + relative; }
+QString baseFile(const QString& q3Path, const QString& relative) {
+    return basePath(q3Path) + u'/' + relative;
+}
 
-QString mapsPath(const QString& q3Path) { return baseFile(q3Path, MapsFolder); }
+QString mapsPath(const QString& q3Path) {
+    return baseFile(q3Path, MapsFolder);
+}
 
-QString levelShotsPath(const QString& q3Path) { return baseFile(q3Path, LevelShotsFolder); }
+QString levelShotsPath(const QString& q3Path) {
+    return baseFile(q3Path, LevelShotsFolder);
+}
 
-QString mapSetFile(int position) { return QStringLiteral("mapset%1.cfg").arg(position); }
+QString mapSetFile(int position) {
+    return QStringLiteral("mapset%1.cfg").arg(position);
+}
 
-QString botSetFile(int position) { return QStringLiteral("botset%1.cfg").arg(position); }
+QString botSetFile(int position) {
+    return QStringLiteral("botset%1.cfg").arg(position);
+}
 
-QString mapSetExecName(int position) { return MapSetFolder + u'\\' + mapSetFile(position); }
+QString mapSetExecName(int position) {
+    return MapSetFolder + u'\\' + mapSetFile(position);
+}
 
-QString botSetExecName(int position) { return BotSetFolder + u'\\' + botSetFile(position); }
+QString botSetExecName(int position) {
+    return BotSetFolder + u'\\' + botSetFile(position);
+}
 
 int gameTypeValue(int position) {
     static constexpr int values[] = {0, 1, 3, 4};
     return position >= 0 && position < 4 ? values[position] : -1;
 }
 
-int dedicatedValue(int position) { return position >= 0 && position < 3 ? position : -1; }
+int dedicatedValue(int position) {
+    return position >= 0 && position < 3 ? position : -1;
+}
 
-QString teamWord(int team) { return team == 1 ? QStringLiteral("blue") : QStringLiteral("red"); }
+QString teamWord(int team) {
+    return team == 1 ? QStringLiteral("blue") : QStringLiteral("red");
+}
 
 } // namespace GameLayout

@@ -15,7 +15,8 @@ public:
 
     virtual ~ProcessLauncher() = default;
     // Starts program with the arguments, detached, in workingFolder.
-    virtual Result start(const QString& program, const QStringList& arguments, const QString& workingFolder) = 0;
+    virtual Result start(const QString& program, const QStringList& arguments,
+                         const QString& workingFolder) = 0;
     // True while the task is alive and is the one that was started; brings
     // its window to the front where the desktop allows it. False for 0.
     virtual bool activate(long long taskId) = 0;

@@ -17,14 +17,14 @@ class RandomSource;
 struct ScriptContext {
     using BotTable = std::array<int, 100>; // roster positions: -1 chosen, 0 free
 
-    QString q3Path;        // the game folder, no trailing separator
-    QString q3Exe;         // the executable's file name, for the command-line comment
-    Prompter& prompter;    // the writers' own warnings
-    const Clock& clock;    // the dated log name
-    RandomSource& random;  // random bot sets and skills
+    QString q3Path;         // the game folder, no trailing separator
+    QString q3Exe;          // the executable's file name, for the command-line comment
+    Prompter& prompter;     // the writers' own warnings
+    const Clock& clock;     // the dated log name
+    RandomSource& random;   // random bot sets and skills
     MapRecordFile& records; // maps.dat in the program folder
-    MapRecord& mapRec;     // the record buffer the map editor's dialog writes back from
-    BotTable& setBots;     // the bots the bot set written last added
-    BotTable& lastSetBots; // the bots set 0 removes and the last set adds
+    MapRecord& mapRec;      // the record buffer the map editor's dialog writes back from
+    BotTable& setBots;      // the bots the bot set written last added
+    BotTable& lastSetBots;  // the bots set 0 removes and the last set adds
     QString versionCaption = AppInfo::VersionCaption; // the version label's caption
 };

@@ -1,6 +1,7 @@
 #include "ScriptedPrompter.h"
 
-Prompter::Answer ScriptedPrompter::ask(const QString& text, const QString& title, Buttons buttons, Icon icon) {
+Prompter::Answer ScriptedPrompter::ask(const QString& text, const QString& title, Buttons buttons,
+                                       Icon icon) {
     m_boxes.append({text, title, buttons, icon});
     if (!m_answers.isEmpty())
         return m_answers.takeFirst();

@@ -19,9 +19,15 @@ public:
     Answer ask(const QString& text, const QString& title, Buttons buttons, Icon icon) override;
 
     void queue(Answer a) { m_answers.append(a); }
-    void setDefaultAnswer(Answer a) { m_default = a; m_hasDefault = true; }
+    void setDefaultAnswer(Answer a) {
+        m_default = a;
+        m_hasDefault = true;
+    }
     const QList<Box>& boxes() const { return m_boxes; }
-    void clear() { m_boxes.clear(); m_answers.clear(); }
+    void clear() {
+        m_boxes.clear();
+        m_answers.clear();
+    }
 
 private:
     QList<Box> m_boxes;

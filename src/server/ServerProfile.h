@@ -33,8 +33,8 @@ struct ServerProfile {
     int chkDisableBotChat = 0;
     int chkRocketJump = 1;
     int chkNoBotJump = 0;
-    QStringList botNames;       // the roster, in file order
-    QList<bool> botSelected;    // roster check marks, one per roster entry
+    QStringList botNames;                        // the roster, in file order
+    QList<bool> botSelected;                     // roster check marks, one per roster entry
     std::array<int, RosterTableSize> botTeam{};  // 0 red, 1 blue
     std::array<int, RosterTableSize> botSkill{}; // skill list position 0..4
     int chkAutoSelectBots = 0;
@@ -74,7 +74,7 @@ struct ServerProfile {
     QString txtCfg;
 
     // Advanced
-    QString txtCmdParameters;       // the box's text
+    QString txtCmdParameters;        // the box's text
     QStringList cmdParameterHistory; // the box's list, newest first
     int chkNOP = 0;
     int chkSpecifyCD = 0;

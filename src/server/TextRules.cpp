@@ -18,7 +18,9 @@ QString trimTrailingBlanks(const QString& s) {
     return s.left(n);
 }
 
-QString trimBlanks(const QString& s) { return trimTrailingBlanks(trimLeadingBlanks(s)); }
+QString trimBlanks(const QString& s) {
+    return trimTrailingBlanks(trimLeadingBlanks(s));
+}
 
 long long leadingNumber(const QString& s) {
     qsizetype i = 0;
@@ -65,8 +67,12 @@ bool parseWholeNumber(const QString& s, long long& out) {
     return ok;
 }
 
-QByteArray toLatin1Bytes(const QString& s) { return s.toLatin1(); }
+QByteArray toLatin1Bytes(const QString& s) {
+    return s.toLatin1();
+}
 
-QString fromLatin1Bytes(const QByteArray& b) { return QString::fromLatin1(b); }
+QString fromLatin1Bytes(const QByteArray& b) {
+    return QString::fromLatin1(b);
+}
 
 } // namespace TextRules

@@ -28,7 +28,9 @@
 namespace {
 
 // Design sizes are in twips; 15 twips make one pixel at 96 dpi.
-constexpr int px(int twips) { return twips / 15; }
+constexpr int px(int twips) {
+    return twips / 15;
+}
 
 template <class T> T* named(T* w, const char* name) {
     w->setObjectName(QString::fromLatin1(name));
@@ -171,9 +173,9 @@ void MainWindow::buildWindow() {
     SSTab1 = named(new QTabWidget(client), "SSTab1");
     SSTab1->setGeometry(px(60), px(120), px(7155), px(4215));
     SSTab1->setUsesScrollButtons(false);
-    const QStringList captions{QStringLiteral(" &General  "), QStringLiteral("&Bots "), QStringLiteral(" &Maps  "),
-                               QStringLiteral(" &Options  "), QStringLiteral(" A&dvanced  "),
-                               QStringLiteral(" &About  ")};
+    const QStringList captions{QStringLiteral(" &General  "),  QStringLiteral("&Bots "),
+                               QStringLiteral(" &Maps  "),     QStringLiteral(" &Options  "),
+                               QStringLiteral(" A&dvanced  "), QStringLiteral(" &About  ")};
     auto addPage = [&](int i) {
         auto* page = new QWidget;
         page->setObjectName(QStringLiteral("SSTab1_page%1").arg(i));
@@ -197,7 +199,8 @@ void MainWindow::buildWindow() {
     cmdSetPath = makeButton(client, "cmdSetPath", QStringLiteral("Q3A Path"), left, buttonTop, 110, 26);
     cmdStart = makeButton(client, "cmdStart", QStringLiteral("Launch the Server"), left + (width - 150) / 2,
                           buttonTop, 150, 26);
-    cmdClose = makeButton(client, "cmdClose", QStringLiteral("Close"), left + width - 110, buttonTop, 110, 26);
+    cmdClose =
+        makeButton(client, "cmdClose", QStringLiteral("Close"), left + width - 110, buttonTop, 110, 26);
 
     txtTip = named(new QLabel(client), "txtTip");
     txtTip->setGeometry(px(60), px(4950), px(7155), px(525));
@@ -220,7 +223,8 @@ void MainWindow::buildWindow() {
     pakList->setProperty("pattern", QStringLiteral("*.pk3"));
     pakMaps = makeListBox(client, "pakMaps", px(7920), 90, 60, 40);
     txtPrivateClients = makeBox(client, "txtPrivateClients", px(7980), 140, 30, 2);
-    lblPrivateClients = makeLabel(client, "lblPrivateClients", QStringLiteral("Private Clients"), px(7920), 165, 80);
+    lblPrivateClients =
+        makeLabel(client, "lblPrivateClients", QStringLiteral("Private Clients"), px(7920), 165, 80);
     for (QWidget* w : std::initializer_list<QWidget*>{cmdAddMaps, pakList, pakMaps, txtPrivateClients,
                                                       lblPrivateClients}) {
         w->hide();
@@ -304,11 +308,12 @@ void MainWindow::buildBotsPage(QWidget* page) {
                                        "specified number of players is achieved. "),
                         0, 40, 440, 36);
     Label18->setWordWrap(true);
-    Label26 = makeLabel(picAutoBots, "Label26",
-                        QStringLiteral("As players join the server, the bots are kicked.  When the number of "
-                                       "human players connected to your server reaches the specified number of "
-                                       "bots, all bots will be kicked."),
-                        0, 84, 440, 52);
+    Label26 =
+        makeLabel(picAutoBots, "Label26",
+                  QStringLiteral("As players join the server, the bots are kicked.  When the number of "
+                                 "human players connected to your server reaches the specified number of "
+                                 "bots, all bots will be kicked."),
+                  0, 84, 440, 52);
     Label26->setWordWrap(true);
     // The manual panel lies in front until the bot type chooses.
     picManualBots->raise();
@@ -339,7 +344,8 @@ void MainWindow::buildMapsPage(QWidget* page) {
     // The preview, 1815 x 1215 twips at 180, 300 of the panel, with its frame
     // lines and shadow.
     const QRect preview(px(180) - 2, px(300) - 2, px(1815), px(1215));
-    Shape1 = makePanel(Picture3, "Shape1", preview.x() + 4, preview.y() + 4, preview.width(), preview.height());
+    Shape1 =
+        makePanel(Picture3, "Shape1", preview.x() + 4, preview.y() + 4, preview.width(), preview.height());
     Shape1->setStyleSheet(QStringLiteral("background: #404040;"));
     auto line = [this](int x, int y, int w, int h, const char* colour) {
         auto* l = new QFrame(Picture3);
@@ -410,21 +416,24 @@ void MainWindow::buildOptionsPage(QWidget* page) {
     Frame8->setEnabled(false);
     chkPAKCheat = makeCheck(Frame8, "chkPAKCheat", QStringLiteral("Pure server"), 10, 10, 234);
     chkVote = makeCheck(Frame8, "chkVote", QStringLiteral("Allow voting"), 10, 29, 234);
-    chkDemoRecording = makeCheck(Frame8, "chkDemoRecording", QStringLiteral("Allow Synchronous clients"), 10, 48, 234);
-    chkCheating = makeCheck(Frame8, "chkCheating", QStringLiteral("Enable server-side cheating"), 10, 67, 234);
-    chkFriendly = makeCheck(Frame8, "chkFriendly", QStringLiteral("Friendly Fire (Teamplay/CTF)"), 10, 86, 234);
+    chkDemoRecording =
+        makeCheck(Frame8, "chkDemoRecording", QStringLiteral("Allow Synchronous clients"), 10, 48, 234);
+    chkCheating =
+        makeCheck(Frame8, "chkCheating", QStringLiteral("Enable server-side cheating"), 10, 67, 234);
+    chkFriendly =
+        makeCheck(Frame8, "chkFriendly", QStringLiteral("Friendly Fire (Teamplay/CTF)"), 10, 86, 234);
     chkFriendly->setEnabled(false);
     chkAutoJoin = makeCheck(Frame8, "chkAutoJoin", QStringLiteral("Auto-Join (Teamplay/CTF)"), 10, 105, 234);
-    chkAutoBalance =
-        makeCheck(Frame8, "chkAutoBalance", QStringLiteral("Auto-Balance Teams (Teamplay/CTF)"), 10, 124, 234);
+    chkAutoBalance = makeCheck(Frame8, "chkAutoBalance", QStringLiteral("Auto-Balance Teams (Teamplay/CTF)"),
+                               10, 124, 234);
     chkWarmUp = makeCheck(Frame8, "chkWarmUp", QStringLiteral("Do Warm-up for"), 10, 151, 116);
     txtWarmUpTime = makeBox(Frame8, "txtWarmUpTime", 128, 149, 36, 3);
     Label30 = makeLabel(Frame8, "Label30", QStringLiteral("seconds"), 170, 152, 70);
 
     Frame9 = makeFrame(page, "Frame9", QStringLiteral("   "), 214, 184, 252, 64);
     Frame9->setEnabled(false);
-    chkStartState =
-        makeCheck(Frame9, "chkStartState", QStringLiteral("When server starts, Brindlock should: "), 8, 0, 236);
+    chkStartState = makeCheck(Frame9, "chkStartState",
+                              QStringLiteral("When server starts, Brindlock should: "), 8, 0, 236);
     overFrameEdge(chkStartState);
     optClose = named(new QRadioButton(QStringLiteral("Close"), Frame9), "optClose");
     optClose->setGeometry(24, 30, 90, 20);
@@ -450,7 +459,8 @@ void MainWindow::buildAdvancedPage(QWidget* page) {
 
     Frame5 = makeFrame(page, "Frame5", QString(), 232, 2, 234, 128);
     Frame5->setEnabled(false);
-    chkRequirePassword = makeCheck(Frame5, "chkRequirePassword", QStringLiteral("Require Password:"), 8, 11, 146);
+    chkRequirePassword =
+        makeCheck(Frame5, "chkRequirePassword", QStringLiteral("Require Password:"), 8, 11, 146);
     txtServerPW = makeBox(Frame5, "txtServerPW", 156, 9, 70);
     showStars(txtServerPW);
     Label4 = makeLabel(Frame5, "Label4", QStringLiteral("Console (rcon) Password"), 10, 36, 144);
@@ -505,7 +515,8 @@ void MainWindow::buildAboutPage(QWidget* page) {
         Image1->setText(AppInfo::ProgramName);
         setColours(Image1, QColor(), QColor(200, 160, 0));
     }
-    lblVersion = makeLabel(Picture1, "lblVersion", QStringLiteral(" Version"), 471 - 160 - (471 - 380) / 2, 92, 160);
+    lblVersion =
+        makeLabel(Picture1, "lblVersion", QStringLiteral(" Version"), 471 - 160 - (471 - 380) / 2, 92, 160);
     lblVersion->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setColours(lblVersion, QColor(), QColor(128, 128, 0));
     lblScrolling = makeLabel(Picture1, "lblScrolling", QString(), 12, 110, 447, 62);
@@ -519,8 +530,8 @@ void MainWindow::buildAboutPage(QWidget* page) {
     Label22 = makeLabel(page, "Label22", QStringLiteral("Send feedback to:"), 4, top, 126, 28);
     Label22->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     Label23 = makeLabel(page, "Label23", QString(), 4, top + 30, 160);
-    Label19 = makeLabel(page, "Label19", QStringLiteral("Visit the official Brindlock web site at:"), 134, top,
-                        206, 28);
+    Label19 = makeLabel(page, "Label19", QStringLiteral("Visit the official Brindlock web site at:"), 134,
+                        top, 206, 28);
     Label19->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     Label19->setWordWrap(true);
     Label20 = makeLabel(page, "Label20", QString(), 168, top + 30, 168);
@@ -541,22 +552,35 @@ void MainWindow::buildAboutPage(QWidget* page) {
 void MainWindow::buildTabOrder() {
     // Reading order page by page, then the three buttons; the team list just
     // before the buttons and three bot controls after them.
-    const QList<QWidget*> order{
-        txtServerName, txtMOTD, cmbServerType, cmbGameType, txtAdminName, txtAdminEmail, txtAdminURL,
-        txtMaxPlayers, txtInactivity, txtPlayerRespawn,
-        cmbBotType, chkDisableBotChat, chkNoBotJump, chkRocketJump, BotList, btnEditBotList, btnBotRefresh,
-        chkRandomBotSkill, cmbAutoBotSkill, txtMinBots,
-        MapList, cmdMapTourney, cmdAddSelMap, cmdMapCtf, cmdMapSelectAll, cmdMapDm, cmdSearchMaps, lblMap,
-        txtMapTimeLimit, txtMapGravity, txtMapFragLimit, txtMapSpeed, txtMapCapturelimit, txtMapKnockback,
-        cmdDefault, SelMap, cmdRemSelMap, cmdMapUp, cmdMapClearAll, cmdMapDown, cmdRandomize,
-        txtQuad, txtRespawn, txtMaster[0], txtMaster[1], txtMaster[2], txtMaster[3], txtMaster[4],
-        chkPAKCheat, chkVote, chkDemoRecording, chkCheating, chkFriendly, chkAutoJoin, chkAutoBalance,
-        chkWarmUp, txtWarmUpTime, chkStartState, optClose, optMinimize,
-        txtNetIP, txtNetPort, txtMaxRate, txtMinPing, txtMaxPing, chkRequirePassword, txtServerPW,
-        txtConsolePW, txtHunkMegs, chkSpecifyCD, txtCDROM, chkNOP, txtCmdParameters, txtCfg, cmdEditCfg,
-        chkLogFile, txtLogFile, chkDateLog,
-        cmbBotTeam, cmdSetPath, cmdStart, cmdClose,
-        cmbBotSkill, chkAutoSelectBots, txtRandomBots};
+    const QList<QWidget*> order{txtServerName,    txtMOTD,         cmbServerType,
+                                cmbGameType,      txtAdminName,    txtAdminEmail,
+                                txtAdminURL,      txtMaxPlayers,   txtInactivity,
+                                txtPlayerRespawn, cmbBotType,      chkDisableBotChat,
+                                chkNoBotJump,     chkRocketJump,   BotList,
+                                btnEditBotList,   btnBotRefresh,   chkRandomBotSkill,
+                                cmbAutoBotSkill,  txtMinBots,      MapList,
+                                cmdMapTourney,    cmdAddSelMap,    cmdMapCtf,
+                                cmdMapSelectAll,  cmdMapDm,        cmdSearchMaps,
+                                lblMap,           txtMapTimeLimit, txtMapGravity,
+                                txtMapFragLimit,  txtMapSpeed,     txtMapCapturelimit,
+                                txtMapKnockback,  cmdDefault,      SelMap,
+                                cmdRemSelMap,     cmdMapUp,        cmdMapClearAll,
+                                cmdMapDown,       cmdRandomize,    txtQuad,
+                                txtRespawn,       txtMaster[0],    txtMaster[1],
+                                txtMaster[2],     txtMaster[3],    txtMaster[4],
+                                chkPAKCheat,      chkVote,         chkDemoRecording,
+                                chkCheating,      chkFriendly,     chkAutoJoin,
+                                chkAutoBalance,   chkWarmUp,       txtWarmUpTime,
+                                chkStartState,    optClose,        optMinimize,
+                                txtNetIP,         txtNetPort,      txtMaxRate,
+                                txtMinPing,       txtMaxPing,      chkRequirePassword,
+                                txtServerPW,      txtConsolePW,    txtHunkMegs,
+                                chkSpecifyCD,     txtCDROM,        chkNOP,
+                                txtCmdParameters, txtCfg,          cmdEditCfg,
+                                chkLogFile,       txtLogFile,      chkDateLog,
+                                cmbBotTeam,       cmdSetPath,      cmdStart,
+                                cmdClose,         cmbBotSkill,     chkAutoSelectBots,
+                                txtRandomBots};
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
@@ -710,7 +734,9 @@ void MainWindow::onMouseUp(QObject* control, std::function<void(QMouseEvent*)> h
         control->installEventFilter(this);
 }
 
-void MainWindow::onPageChange(std::function<void(int previous)> handler) { m_pageChange = std::move(handler); }
+void MainWindow::onPageChange(std::function<void(int previous)> handler) {
+    m_pageChange = std::move(handler);
+}
 
 void MainWindow::runClick(QObject* control) {
     // Copy: a handler may register another handler while it runs.
@@ -865,7 +891,8 @@ void MainWindow::LoadControls() {
              {QStringLiteral("Free for all"), QStringLiteral("Tournament"), QStringLiteral("Team Play"),
               QStringLiteral("Capture the Flag")}},
             {cmbServerType,
-             {QStringLiteral("Listen Server"), QStringLiteral("Private Server"), QStringLiteral("Dedicated Server")}},
+             {QStringLiteral("Listen Server"), QStringLiteral("Private Server"),
+              QStringLiteral("Dedicated Server")}},
             {cmbBotSkill, skills},
             {cmbAutoBotSkill, skills},
             {cmbBotTeam, {QStringLiteral("Red"), QStringLiteral("Blue")}},
@@ -896,9 +923,9 @@ void MainWindow::LoadControls() {
         txtCfg->setEditText(QString());
     }
 
-    const QString stored = m_ctx.settings ? m_ctx.settings->read(QStringLiteral("Network"), QStringLiteral("Config"),
-                                                                 QString())
-                                          : QString();
+    const QString stored =
+        m_ctx.settings ? m_ctx.settings->read(QStringLiteral("Network"), QStringLiteral("Config"), QString())
+                       : QString();
     setBoxText(txtCfg, stored);
     cmdEditCfg->setEnabled(!txtCfg->currentText().isEmpty());
 }

@@ -427,7 +427,6 @@ private:
     class SingleInstance* m_instance = nullptr;
 
 public:
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

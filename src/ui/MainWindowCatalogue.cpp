@@ -31,7 +31,9 @@ namespace {
 class MapListItem : public QListWidgetItem {
 public:
     explicit MapListItem(const QString& text) : QListWidgetItem(text, nullptr, QListWidgetItem::UserType) {}
-    bool operator<(const QListWidgetItem& other) const override { return MapLists::before(text(), other.text()); }
+    bool operator<(const QListWidgetItem& other) const override {
+        return MapLists::before(text(), other.text());
+    }
 };
 
 class WindowLists : public MapListsView {
@@ -138,10 +140,10 @@ void MainWindow::GetMapsFromBaseDir() {
         *m_ctx.settings, defaults, MapCheckAtStartup,
         [&] {
             setDefaults(*this, defaults);
-            return runMapSearch();
-        },
+    return runMapSearch();
+},
         CurMapRec);
-    setDefaults(*this, defaults);
+setDefaults(*this, defaults);
 }
 
 void MainWindow::LoadMaps() {

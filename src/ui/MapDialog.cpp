@@ -45,16 +45,18 @@ MapDialog::MapDialog(QWidget* parent) : QDialog(parent) {
     dark.setColor(QPalette::Window, Qt::black);
     dark.setColor(QPalette::WindowText, QColor(128, 128, 0));
     hints->setPalette(dark);
-    Label5 = makeLabel(hints, "Label5",
-                       QStringLiteral("Hint:  To add thumbnails for custom maps, open the associated .PK3 file in "
-                                      "your favorite zip utility, and extract the .JPG files to the maps folder "
-                                      "where Brindlock is installed."),
-                       QRect(7, 6, 138, 92));
-    Label6 = makeLabel(hints, "Label6",
-                       QStringLiteral("Alternatively, you can simply extract all your PK3 files that contain custom "
-                                      "maps to your baseq3 folder, using all stored files names.  Brindlock will "
-                                      "look in the baseq3/maps folder for new maps at startup."),
-                       QRect(7, 104, 138, 132));
+    Label5 =
+        makeLabel(hints, "Label5",
+                  QStringLiteral("Hint:  To add thumbnails for custom maps, open the associated .PK3 file in "
+                                 "your favorite zip utility, and extract the .JPG files to the maps folder "
+                                 "where Brindlock is installed."),
+                  QRect(7, 6, 138, 92));
+    Label6 = makeLabel(
+        hints, "Label6",
+        QStringLiteral("Alternatively, you can simply extract all your PK3 files that contain custom "
+                       "maps to your baseq3 folder, using all stored files names.  Brindlock will "
+                       "look in the baseq3/maps folder for new maps at startup."),
+        QRect(7, 104, 138, 132));
     // The two hints fill the narrow panel; a smaller font keeps them whole.
     for (QLabel* hint : {Label5, Label6}) {
         QFont f = hint->font();
@@ -70,9 +72,10 @@ MapDialog::MapDialog(QWidget* parent) : QDialog(parent) {
     txtFileName->setObjectName(QStringLiteral("txtFileName"));
     txtFileName->setGeometry(10, 28, 223, 21);
     txtFileName->setMaxLength(20);
-    Label4 = makeLabel(Frame1, "Label4",
-                       QStringLiteral("This is the file name, without the .bsp extension.  For example:  q3tourney1"),
-                       QRect(10, 52, 223, 40));
+    Label4 = makeLabel(
+        Frame1, "Label4",
+        QStringLiteral("This is the file name, without the .bsp extension.  For example:  q3tourney1"),
+        QRect(10, 52, 223, 40));
     Label1 = makeHeading(Frame1, "Label1", QStringLiteral("Map Name"), QRect(10, 98, 223, 16));
     txtMapName = new QLineEdit(Frame1);
     txtMapName->setObjectName(QStringLiteral("txtMapName"));
