@@ -369,13 +369,13 @@ void TestMapRecordFile::writeFailsCleanly() {
         // An administrator writes read-only files: make the file immutable.
         if (QFile(path).open(QIODevice::ReadWrite)) {
             if (QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), path}) != 0)
-                QSKIP("This user may write read-only files");
+                QFAIL("This user may write read-only files and chattr cannot make one immutable");
             immutable = path;
         }
     } else {
         path = QStringLiteral("/dev/full");
         if (!QFileInfo::exists(path))
-            QSKIP("No /dev/full here");
+            QFAIL("No /dev/full here to fail a write");
     }
 
     MapRecordFile file(path);
@@ -460,7 +460,7 @@ void TestMapRecordFile::hugeFileIsRefusedNotRead() {
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
         if (!f.resize(size))
-            QSKIP("No sparse file of that size here");
+            QFAIL("This file system holds no sparse file of that size");
     }
     MapRecordFile file(path);
     const MapRecord untouched = makeRecord(QStringLiteral("kept"));
