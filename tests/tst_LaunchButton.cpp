@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QtTest>
@@ -53,6 +54,7 @@ private slots:
     void startStateMinimizes();
     void startStateCloseClosesTheWindow();
     void shownMapWrittenBackBeforeTheQuestion();
+    void firstRecordShownIsInTheBufferAfterTheLaunch();
     void handPickedBotScriptWrittenBeforeValidation();
     void passwordOffTheCommandLineAndItsComment();
     void historyThatCannotBeStoredStartsNothing();
@@ -270,6 +272,52 @@ void TestLaunchButton::shownMapWrittenBackBeforeTheQuestion() {
              "Arena of Death and Doom Foreve" + QString("q3dm7").leftJustified(20) + "25 15 8  600 400 1200");
     QCOMPARE(record(1), untouched);
     QVERIFY(launcher.starts.isEmpty());
+}
+
+// Record 1 is the lowest that the editor can be tied to: the rotation reads
+// other records through the shared buffer, and the launch leaves record 1 in
+// it again, as the editor shows it.
+void TestLaunchButton::firstRecordShownIsInTheBufferAfterTheLaunch() {
+    RecordingLauncher launcher;
+    LaunchFixture f(launcher);
+    MainWindow& w = f.inGameFolder();
+    const QString mapsDat = f.ctx.programDir + "/maps.dat";
+    MapRecord first;
+    {
+        MapRecordFile maps(mapsDat);
+        int n = 0;
+        for (const char* file : {"q3dm1", "q3dm2", "q3dm3"}) {
+            MapRecord r;
+            r.set(MapRecord::Name, QString::fromLatin1(file).toUpper());
+            r.set(MapRecord::File, QString::fromLatin1(file));
+            r.set(MapRecord::FragLimit, "20");
+            r.set(MapRecord::TimeLimit, "15");
+            QVERIFY(maps.write(++n, r));
+            if (n == 1)
+                first = r;
+        }
+    }
+    const auto bytes = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray before = bytes(mapsDat);
+    w.SelMap->addItems({"q3dm3", "q3dm2"});
+    w.MapRec = first;
+    w.CurMapRec = 1;
+    w.setBoxText(w.lblMap, "Q3DM1");
+    w.lblMapFilename->setText("q3dm1");
+    w.setBoxText(w.txtMapFragLimit, "20");
+    w.setBoxText(w.txtMapTimeLimit, "15");
+    for (QLineEdit* box : {w.txtMapCapturelimit, w.txtMapGravity, w.txtMapSpeed, w.txtMapKnockback})
+        w.setBoxText(box, "");
+
+    w.cmdStart_Click();
+    QCOMPARE(launcher.starts.size(), 1);
+    // The rotation's records went through the buffer: q3dm2 was read last.
+    QVERIFY(bytes(w.Q3Path + "/baseq3/srvmaps/mapset1.cfg").contains("map q3dm2"));
+    QCOMPARE(w.MapRec, first);
+    QCOMPARE(bytes(mapsDat), before);
 }
 
 void TestLaunchButton::handPickedBotScriptWrittenBeforeValidation() {
