@@ -77,6 +77,7 @@ private slots:
     void changedBehindTheObjectsBack_data();
     void changedBehindTheObjectsBack();
     void twoObjectsOnOnePath();
+    void rewriteWithAnEarlierRecordsName();
     void writeFailsCleanly_data();
     void writeFailsCleanly();
     void writeOutOfRange();
@@ -345,6 +346,33 @@ void TestMapRecordFile::twoObjectsOnOnePath() {
     QVERIFY(second.write(2, buffer));
     QCOMPARE(first.find(QStringLiteral("b"), buffer), -1);
     QCOMPARE(first.find(QStringLiteral("z"), buffer), 2);
+}
+
+void TestMapRecordFile::rewriteWithAnEarlierRecordsName() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("maps.dat"));
+    writeBytes(path, recordsOf({"a", "b", "c", "d"}));
+    MapRecord buffer;
+    {
+        MapRecordFile file(path);
+        QCOMPARE(file.find(QStringLiteral("a"), buffer), 1);
+        QVERIFY(file.write(3, makeRecord(QStringLiteral("a"))));
+        QCOMPARE(file.find(QStringLiteral("a"), buffer), 1);
+        QCOMPARE(file.find(QStringLiteral("c"), buffer), -1);
+    }
+    {
+        // A reader that knows nothing but the file.
+        MapRecordFile file(path);
+        QCOMPARE(file.find(QStringLiteral("a"), buffer), 1);
+        QCOMPARE(file.find(QStringLiteral("c"), buffer), -1);
+        // The earlier record renamed: the later one is the first match now.
+        QVERIFY(file.write(1, makeRecord(QStringLiteral("z"))));
+        QCOMPARE(file.find(QStringLiteral("a"), buffer), 3);
+        QCOMPARE(file.find(QStringLiteral("z"), buffer), 1);
+    }
+    MapRecordFile file(path);
+    QCOMPARE(file.find(QStringLiteral("a"), buffer), 3);
+    QCOMPARE(file.find(QStringLiteral("z"), buffer), 1);
 }
 
 void TestMapRecordFile::writeFailsCleanly_data() {
