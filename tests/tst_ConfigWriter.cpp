@@ -537,7 +537,9 @@ void TestConfigWriter::failures() {
         const ConfigWriter::Result r = f.write(listenServer());
         QCOMPARE(r.error, ENOENT);
         QCOMPARE(f.prompter.boxes().size(), 1);
-        QCOMPARE(f.prompter.boxes().first().text, ConfigWriter::SubFolderError);
+        QCOMPARE(f.prompter.boxes().first().text,
+                 QStringLiteral("An error has occured while attempting to create the subfolders required for "
+                                "Brindlock to launch the server."));
         QCOMPARE(f.prompter.boxes().first().title, QStringLiteral("Error"));
         QCOMPARE(f.prompter.boxes().first().icon, Prompter::Icon::Critical);
         QVERIFY(!QFileInfo::exists(f.config()));
@@ -591,7 +593,8 @@ void TestConfigWriter::failures() {
         p.txtServerPW = password;
         const ConfigWriter::Result r = f.write(p, {QStringLiteral("a"), QStringLiteral("b")});
         QCOMPARE(r.error, EINVAL);
-        QCOMPARE(r.reason, ConfigWriter::PasswordRefused);
+        QCOMPARE(r.reason, QStringLiteral("The server password holds a double quote or a control character, "
+                                          "which the game cannot read."));
         QVERIFY(!QFileInfo::exists(f.config()));
         QVERIFY(!QFileInfo::exists(f.file(QStringLiteral("srvmaps/mapset0.cfg"))));
         // Not asked for, it is not written and so not refused.

@@ -169,10 +169,14 @@ void TestLaunchButton::errorBoxForMissingGameFolder() {
     w.cmdStart_Click();
     // The script folders cannot be made there (the writer's own box), nor the
     // configuration written: the launch's box holds the error line alone.
-    QCOMPARE(shownBoxes(f.prompter),
-             (QStringList{boxLine({ConfigWriter::SubFolderError, ConfigWriter::SubFolderErrorTitle,
-                                   Prompter::Buttons::Ok, Prompter::Icon::Critical}),
-                          warningBox("\r\rError:  " + QString::number(ENOENT))}));
+    QCOMPARE(
+        shownBoxes(f.prompter),
+        (QStringList{
+            boxLine(
+                {"An error has occured while attempting to create the subfolders required for Brindlock to "
+                 "launch the server.",
+                 "Error", Prompter::Buttons::Ok, Prompter::Icon::Critical}),
+            warningBox("\r\rError:  " + QString::number(ENOENT))}));
     QVERIFY(launcher.starts.isEmpty());
     QCOMPARE(w.ServerTaskID, 0);
     QCOMPARE(w.cursor().shape(), Qt::ArrowCursor);

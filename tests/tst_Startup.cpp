@@ -456,10 +456,11 @@ void TestStartup::firstRecord() {
         QCOMPARE(run.prompter.boxes().size(), 1);
         const auto& box = run.prompter.boxes().at(0);
         QCOMPARE(box.title, QStringLiteral("Notice"));
-        QCOMPARE(box.text, CatalogueStartup::repairNoticeText());
-        QVERIFY(
-            box.text.startsWith(QStringLiteral("A bug was found in previous versions of Brindlock that has "
-                                               "caused \rsome of the maps in your maps in your maps.dat")));
+        QCOMPARE(box.text,
+                 QStringLiteral("A bug was found in previous versions of Brindlock that has caused "
+                                "\rsome of the maps in your maps in your maps.dat (map data file) to "
+                                "be erased.  \r\rThis has been corrected.\r\rHowever, any custom "
+                                "maps that you had specified will need to be re-entered."));
         QCOMPARE(box.icon, Prompter::Icon::Information);
         QCOMPARE(readBytes(run.mapsDat()), readBytes(run.instMapsDat()));
     } else {
