@@ -3,7 +3,6 @@
 // unload step. Each case gets its own program folder with the built data
 // files, its own settings file, instance lock and game folder.
 #include "AppContext.h"
-#include "AppInfo.h"
 #include "CatalogueStartup.h"
 #include "Clock.h"
 #include "DesktopOpener.h"
@@ -250,8 +249,8 @@ void TestStartup::validLocationOpensGeneralPage() {
     QCOMPARE(w.SSTab1->currentIndex(), 0);
     QCOMPARE(w.focusWidget(), static_cast<QWidget*>(w.txtMOTD));
     QCOMPARE(w.lblVersion->text(), QStringLiteral("Version 2.07"));
-    QCOMPARE(w.Label20->text(), AppInfo::WebSiteURL);
-    QCOMPARE(w.Label23->text(), AppInfo::FeedbackEmail);
+    QCOMPARE(w.Label20->text(), QStringLiteral("https://brindlock.sourceforge.io"));
+    QCOMPARE(w.Label23->text(), QStringLiteral("brindlock@users.sourceforge.net"));
     QVERIFY(!w.lblScrolling->text().isEmpty());
     QVERIFY(!w.MainLoading);
     QVERIFY(!w.MapCheckAtStartup); // no stored CheckNewMaps
