@@ -1,4 +1,5 @@
 #include "AppContext.h"
+#include "FormGeometry.h"
 #include "IniSettingsStore.h"
 #include "MainWindow.h"
 #include "MapDialog.h"
@@ -74,6 +75,7 @@ private slots:
     void controls();
     void window();
     void pageCaptions();
+    void pageFramesTable();
     void workingControlsAreNeverSeen();
     void fixedLists();
     void includeConfigList();
@@ -281,6 +283,30 @@ void TestMainWindowLayout::pageCaptions() {
     for (int i = 0; i < 6; ++i)
         QCOMPARE(f.window->SSTab1->tabText(i), want[i]);
     QCOMPARE(f.window->SSTab1->currentIndex(), 0);
+}
+
+void TestMainWindowLayout::pageFramesTable() {
+    Fixture f;
+    MainWindow& w = *f.window;
+    QSet<QString> seen;
+    QList<int> perPage(w.SSTab1->count(), 0);
+    for (const FormGeometry::PageFrame& row : FormGeometry::PageFrames) {
+        const QString name = QString::fromLatin1(row.name);
+        QVERIFY2(!seen.contains(name), qPrintable(name + QStringLiteral(" listed twice")));
+        seen.insert(name);
+        const QList<QWidget*> found = w.findChildren<QWidget*>(name);
+        QVERIFY2(found.size() == 1, qPrintable(name));
+        QVERIFY2(row.page >= 0 && row.page < w.SSTab1->count(), qPrintable(name));
+        // A frame of its page itself, so switching it reaches all its controls.
+        QCOMPARE(found[0]->parentWidget(), w.SSTab1->widget(row.page));
+        // The window opens on the first page: only its frames take input.
+        QCOMPARE(found[0]->isEnabled(), row.page == 0);
+        ++perPage[row.page];
+    }
+    QCOMPARE(perPage, (QList<int>{4, 1, 3, 4, 4, 0}));
+    QCOMPARE(seen, (QSet<QString>{"Frame4", "Frame6", "Frame3", "Frame2", "Frame16", "Frame14", "Frame15",
+                                  "Picture3", "Frame7", "Frame1", "Frame8", "Frame9", "Frame12", "Frame5",
+                                  "Frame10", "Frame11"}));
 }
 
 void TestMainWindowLayout::workingControlsAreNeverSeen() {
