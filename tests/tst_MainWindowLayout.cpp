@@ -6,6 +6,7 @@
 #include "MapSearchWindow.h"
 #include "ProfileCompare.h"
 #include "SecretWindow.h"
+#include "WindowDriver.h"
 
 #include <QtTest>
 
@@ -486,36 +487,46 @@ void TestMainWindowLayout::userActionsRunHandlers() {
     w.LoadControls();
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    int checks = 0, texts = 0, labels = 0, buttons = 0;
+    WindowDriver user(&w);
+    int checks = 0, texts = 0, labels = 0, buttons = 0, lists = 0, doubles = 0, rightPresses = 0;
     QList<int> pages;
     w.onClick(w.chkVote, [&] { ++checks; });
     w.onChange(w.txtMOTD, [&] { ++texts; });
     w.onClick(w.Label27, [&] { ++labels; });
     w.onClick(w.cmdSetPath, [&] { ++buttons; });
+    w.onClick(w.cmbGameType, [&] { ++lists; });
+    w.onDoubleClick(w.Label20, [&] { ++doubles; });
+    w.onMouseDown(w.Label23, [&](QMouseEvent* e) { rightPresses += e->button() == Qt::RightButton; });
     w.onPageChange([&](int previous) { pages << previous; });
 
     w.setTab(3);
     w.Frame8->setEnabled(true);
-    QTest::mouseClick(w.chkVote, Qt::LeftButton, {}, QPoint(8, w.chkVote->height() / 2));
+    user.click(QStringLiteral("chkVote"));
     QCOMPARE(checks, 1);
     QCOMPARE(w.checkValue(w.chkVote), 1);
     // A user's click turns a greyed box into a ticked one, never into grey.
     w.setCheck(w.chkVote, 2);
-    QTest::mouseClick(w.chkVote, Qt::LeftButton, {}, QPoint(8, w.chkVote->height() / 2));
+    user.click(QStringLiteral("chkVote"));
     QCOMPARE(w.checkValue(w.chkVote), 1);
-    QTest::mouseClick(w.chkVote, Qt::LeftButton, {}, QPoint(8, w.chkVote->height() / 2));
+    user.click(QStringLiteral("chkVote"));
     QCOMPARE(w.checkValue(w.chkVote), 0);
 
     w.setTab(0);
-    QTest::keyClicks(w.txtMOTD, QStringLiteral("ab"));
+    user.type(QStringLiteral("txtMOTD"), QStringLiteral("ab"));
     QCOMPARE(texts, 2);
+    user.choose(QStringLiteral("cmbGameType"), 3);
+    QCOMPARE(w.cmbGameType->currentText(), QStringLiteral("Capture the Flag"));
+    QCOMPARE(lists, 1);
     w.setTab(5);
-    QTest::mouseClick(w.Label27, Qt::LeftButton);
+    user.click(QStringLiteral("Label27"));
     QCOMPARE(labels, 1);
-    QTest::mouseClick(w.cmdSetPath, Qt::LeftButton);
+    user.doubleClick(QStringLiteral("Label20"));
+    QCOMPARE(doubles, 1);
+    user.rightClick(QStringLiteral("Label23"));
+    QCOMPARE(rightPresses, 1);
+    user.click(QStringLiteral("cmdSetPath"));
     QCOMPARE(buttons, 1);
-    const QRect tab = w.SSTab1->tabBar()->tabRect(1);
-    QTest::mouseClick(w.SSTab1->tabBar(), Qt::LeftButton, {}, tab.center());
+    user.showPage(QStringLiteral("SSTab1"), 1);
     QCOMPARE(w.SSTab1->currentIndex(), 1);
     QCOMPARE(pages, QList<int>({0, 3, 0, 5}));
 }
