@@ -12,19 +12,7 @@
 #include <array>
 #include <functional>
 
-class QCheckBox;
-class QComboBox;
-class QFileDialog;
-class QFrame;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
 class QMouseEvent;
-class QPushButton;
-class QRadioButton;
-class QTabWidget;
-class QWidget;
 
 // The main window frmMain. Its controls hold the live server profile; each
 // control is a member named like the control (also its objectName).
