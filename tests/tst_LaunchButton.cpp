@@ -5,6 +5,7 @@
 #include "ParameterHistory.h"
 #include "PosixProcessLauncher.h"
 #include "ServerStart.h"
+#include "WindowDriver.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -39,7 +40,11 @@ QString warningBox(const QString& text) {
     return boxLine({text, "Warning!", Prompter::Buttons::Ok, Prompter::Icon::Critical});
 }
 
-// A game folder the configuration can be written into.
+// The user presses "Launch the Server".
+void pressLaunch(MainWindow& w) {
+    WindowDriver(&w).click(QStringLiteral("cmdStart"));
+}
+
 } // namespace
 
 class TestLaunchButton : public QObject {
@@ -65,7 +70,7 @@ void TestLaunchButton::firstLaunchAsksNoDuplicateQuestion() {
     launcher.alive = true;
     LaunchFixture f(launcher);
     MainWindow& w = f.inGameFolder();
-    w.cmdStart_Click();
+    pressLaunch(w);
     QCOMPARE(shownBoxes(f.prompter), QStringList{});
     QCOMPARE(launcher.starts.size(), 1);
     QCOMPARE(launcher.starts[0].program, w.Q3Path + "/quake3.exe");
@@ -84,7 +89,7 @@ void TestLaunchButton::duplicateQuestionNoStartsNothingButPushesHistory() {
     w.ServerTaskID = 77;
     w.setBoxText(w.txtCmdParameters, "+set sv_fps 30");
     f.prompter.queue(A::No);
-    w.cmdStart_Click();
+    pressLaunch(w);
 
     QCOMPARE(shownBoxes(f.prompter),
              QStringList{boxLine(
@@ -101,7 +106,7 @@ void TestLaunchButton::duplicateQuestionNoStartsNothingButPushesHistory() {
     // Yes goes on and the new server replaces the one remembered.
     f.prompter.clear();
     f.prompter.queue(A::Yes);
-    w.cmdStart_Click();
+    pressLaunch(w);
     QCOMPARE(f.prompter.boxes().size(), 1);
     QCOMPARE(launcher.starts.size(), 1);
     QCOMPARE(w.ServerTaskID, 4243);
@@ -109,7 +114,7 @@ void TestLaunchButton::duplicateQuestionNoStartsNothingButPushesHistory() {
     // Once that server has gone, the next launch asks nothing.
     launcher.alive = false;
     f.prompter.clear();
-    w.cmdStart_Click();
+    pressLaunch(w);
     QCOMPARE(shownBoxes(f.prompter), QStringList{});
     QCOMPARE(launcher.starts.size(), 2);
     QCOMPARE(w.ServerTaskID, 4244);
@@ -121,7 +126,7 @@ void TestLaunchButton::validationStopStartsNothing() {
     MainWindow& w = f.inGameFolder();
     w.setBoxText(w.txtServerName, "");
     w.setBoxText(w.txtMOTD, "first try");
-    w.cmdStart_Click();
+    pressLaunch(w);
     QCOMPARE(shownBoxes(f.prompter), QStringList{warningBox("Server name is required")});
     QVERIFY(launcher.starts.isEmpty());
     QVERIFY(!QFileInfo::exists(w.Q3Path + "/baseq3/brndlock.cfg"));
@@ -129,7 +134,7 @@ void TestLaunchButton::validationStopStartsNothing() {
     // Nothing is stored after a stop; everything is after a pass.
     QCOMPARE(f.settings.read("General", "Motd", "unset"), "unset");
     w.setBoxText(w.txtServerName, "Named");
-    w.cmdStart_Click();
+    pressLaunch(w);
     QCOMPARE(launcher.starts.size(), 1);
     QCOMPARE(f.settings.read("General", "Motd", "unset"), "first try");
     QCOMPARE(f.settings.read("General", "Name", "unset"), "Named");
@@ -146,7 +151,7 @@ void TestLaunchButton::memoryQuestionTakesTheUserToTheBox() {
     w.setBoxText(w.txtQuad, "");
     w.Frame5->setEnabled(true); // the memory box's frame, as its option opens it
     f.prompter.queue(A::Yes);
-    w.cmdStart_Click();
+    pressLaunch(w);
 
     QCOMPARE(f.prompter.boxes().size(), 1);
     QVERIFY(f.prompter.boxes()[0].text.contains("(12MB) is lower than recommended"));
@@ -166,7 +171,7 @@ void TestLaunchButton::errorBoxForMissingGameFolder() {
     MainWindow& w = *f.window;
     w.Q3Path = f.dir.filePath("no such game");
     w.Q3Exe = "quake3.exe";
-    w.cmdStart_Click();
+    pressLaunch(w);
     // The script folders cannot be made there (the writer's own box), nor the
     // configuration written: the launch's box holds the error line alone.
     QCOMPARE(
@@ -189,7 +194,7 @@ void TestLaunchButton::errorBoxForExecutableThatCannotStart() {
     w.setCheck(w.chkRequirePassword, 1);
     w.setBoxText(w.txtServerPW, "do not show");
     w.ServerTaskID = 0;
-    w.cmdStart_Click();
+    pressLaunch(w);
     const QString params = CommandLine::parameterText(w.profile(), f.clock.now());
     QCOMPARE(shownBoxes(f.prompter),
              QStringList{warningBox("nothere.exe " + params + "\r\rError:  " + QString::number(ENOENT))});
@@ -206,7 +211,7 @@ void TestLaunchButton::startStateMinimizes() {
     w.show();
     w.setCheck(w.chkStartState, 1);
     w.setOption(w.optMinimize, true);
-    w.cmdStart_Click();
+    pressLaunch(w);
     QCOMPARE(launcher.starts.size(), 1);
     QVERIFY(w.isMinimized());
 }
@@ -219,7 +224,7 @@ void TestLaunchButton::startStateCloseClosesTheWindow() {
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     w.setCheck(w.chkStartState, 1);
     w.setOption(w.optClose, true);
-    w.cmdStart_Click();
+    pressLaunch(w);
     QCOMPARE(launcher.starts.size(), 1);
     QVERIFY(!w.isVisible());
     QVERIFY(!w.isMinimized());
@@ -260,7 +265,7 @@ void TestLaunchButton::shownMapWrittenBackBeforeTheQuestion() {
         w.CurMapRec = rec;
         w.setBoxText(w.lblMap, name);
         f.prompter.queue(A::No);
-        w.cmdStart_Click();
+        pressLaunch(w);
         QCOMPARE(record(1), untouched);
         QCOMPARE(record(2), untouched);
     }
@@ -269,7 +274,7 @@ void TestLaunchButton::shownMapWrittenBackBeforeTheQuestion() {
     w.setBoxText(w.lblMap, "Arena of Death and Doom Forever+");
     f.prompter.clear();
     f.prompter.queue(A::No);
-    w.cmdStart_Click();
+    pressLaunch(w);
     QCOMPARE(f.prompter.boxes().size(), 1); // the duplicate question, answered No
     // Each field fitted to its width: the name cut to 30, the file name trimmed.
     QCOMPARE(record(2),
@@ -331,14 +336,14 @@ void TestLaunchButton::handPickedBotScriptWrittenBeforeValidation() {
     const QString script = w.Q3Path + "/baseq3/srvbots.cfg";
     w.setListIndex(w.cmbBotType, 2); // automatic: no hand-picked script
     w.setBoxText(w.txtMinBots, "3");
-    w.cmdStart_Click();
+    pressLaunch(w);
     QVERIFY(!QFileInfo::exists(script));
 
     w.setListIndex(w.cmbBotType, 1);
     w.setCheck(w.chkAutoSelectBots, 0);
     w.setBoxText(w.txtServerName, ""); // the validation stops after the script
     f.prompter.clear();
-    w.cmdStart_Click();
+    pressLaunch(w);
     QCOMPARE(shownBoxes(f.prompter), QStringList{warningBox("Server name is required")});
     QVERIFY(QFileInfo::exists(script));
     QCOMPARE(launcher.starts.size(), 1);
@@ -351,7 +356,7 @@ void TestLaunchButton::passwordOffTheCommandLineAndItsComment() {
     w.setCheck(w.chkRequirePassword, 1);
     w.setBoxText(w.txtServerPW, "Zq8 player");
     w.setBoxText(w.txtConsolePW, "Rc0nZq8");
-    w.cmdStart_Click();
+    pressLaunch(w);
     QCOMPARE(launcher.starts.size(), 1);
     const QStringList args = launcher.starts[0].arguments;
     QVERIFY(!args.join(' ').contains("Zq8"));
@@ -375,7 +380,7 @@ void TestLaunchButton::historyThatCannotBeStoredStartsNothing() {
     QFile::remove(f.settings.filePath());
     QVERIFY(QDir().mkpath(f.settings.filePath() + "/x"));
     w.setBoxText(w.txtCmdParameters, "+set sv_fps 30");
-    w.cmdStart_Click();
+    pressLaunch(w);
     QCOMPARE(shownBoxes(f.prompter), QStringList{warningBox("Error saving the parameter history\r\rError:  " +
                                                             QString::number(EIO))});
     QVERIFY(launcher.starts.isEmpty());

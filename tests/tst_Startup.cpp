@@ -17,6 +17,7 @@
 #include "SecretStore.h"
 #include "SingleInstance.h"
 #include "TestDoubles.h"
+#include "WindowDriver.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -264,9 +265,9 @@ void TestStartup::cancelAtFirstStartStoresNothing() {
     Run run;
     run.start();
     run.chosenFile = run.gameExe;
-    run.dialog->cmdBrowse_Click();
+    WindowDriver(run.dialog.get()).click(QStringLiteral("cmdBrowse"));
     QVERIFY(run.dialog->PathOK);
-    run.dialog->cmdCancel->click();
+    WindowDriver(run.dialog.get()).click(QStringLiteral("cmdCancel"));
     QCOMPARE(run.ends, 1);
     QVERIFY(!run.window->loaded());
     QCOMPARE(run.stored("Path"), QStringLiteral("<none>"));
@@ -278,7 +279,7 @@ void TestStartup::browseThenCloseBoxUsesLocationForTheRun() {
     Run run;
     run.start();
     run.chosenFile = run.gameExe;
-    run.dialog->cmdBrowse->click();
+    WindowDriver(run.dialog.get()).click(QStringLiteral("cmdBrowse"));
     QCOMPARE(run.dialog->txtPath->text(), QDir::toNativeSeparators(run.gameExe));
     QVERIFY(run.dialog->cmdOkay->isEnabled());
     QVERIFY(run.dialog->close());
@@ -294,8 +295,8 @@ void TestStartup::browseThenOkayStores() {
     Run run;
     run.start();
     run.chosenFile = run.gameExe;
-    run.dialog->cmdBrowse->click();
-    run.dialog->cmdOkay->click();
+    WindowDriver(run.dialog.get()).click(QStringLiteral("cmdBrowse"));
+    WindowDriver(run.dialog.get()).click(QStringLiteral("cmdOkay"));
     QVERIFY(!run.dialog->isVisible());
     QVERIFY(run.window->isVisible());
     QCOMPARE(run.stored("Path"), run.gameDir);
@@ -306,7 +307,7 @@ void TestStartup::closeBoxWithoutBrowseEnds() {
     Run run;
     run.start();
     run.chosenFile.clear(); // the file dialog cancelled: nothing changes
-    run.dialog->cmdBrowse->click();
+    WindowDriver(run.dialog.get()).click(QStringLiteral("cmdBrowse"));
     QVERIFY(run.dialog->txtPath->text().isEmpty());
     QVERIFY(!run.dialog->PathOK);
     QVERIFY(run.dialog->close());
@@ -319,7 +320,7 @@ void TestStartup::browseRefusesFileThatCannotRun() {
     run.start();
     run.chosenFile = run.gameDir + QStringLiteral("/notes.txt");
     writeBytes(run.chosenFile, "not a program");
-    run.dialog->cmdBrowse->click();
+    WindowDriver(run.dialog.get()).click(QStringLiteral("cmdBrowse"));
     QCOMPARE(run.prompter.boxes().size(), 1);
     QVERIFY(run.prompter.boxes().at(0).text.contains(QDir::toNativeSeparators(run.chosenFile)));
     QVERIFY(run.dialog->txtPath->text().isEmpty());
@@ -348,7 +349,7 @@ void TestStartup::typedPath() {
                                                               : run.gameDir + u'/' + typed;
     QTest::keyClicks(run.dialog->txtPath, text);
     QVERIFY(run.dialog->cmdOkay->isEnabled());
-    run.dialog->cmdOkay->click();
+    WindowDriver(run.dialog.get()).click(QStringLiteral("cmdOkay"));
     if (accepted) {
         QVERIFY(run.prompter.boxes().isEmpty());
         QVERIFY(run.window->isVisible());
@@ -370,25 +371,25 @@ void TestStartup::changePathFromMainWindow() {
     run.start();
     MainWindow& w = *run.window;
     w.setTab(2);
-    w.cmdSetPath->click();
+    WindowDriver(&w).click(QStringLiteral("cmdSetPath"));
     QVERIFY(run.dialog->isVisible());
     QVERIFY(!w.isEnabled());
     QCOMPARE(run.dialog->txtPath->text(), QDir::toNativeSeparators(run.gameExe));
     // Cancel returns to the window without another load step.
-    run.dialog->cmdCancel->click();
+    WindowDriver(run.dialog.get()).click(QStringLiteral("cmdCancel"));
     QCOMPARE(run.ends, 0);
     QVERIFY(w.isEnabled());
     QCOMPARE(w.SSTab1->currentIndex(), 0);
     QCOMPARE(w.Q3Path, run.gameDir);
     // Okay without a browse stores the shown location again.
     QVERIFY(run.settings->save(QStringLiteral("Settings"), QStringLiteral("Exe"), QStringLiteral("ioq3ded")));
-    w.cmdSetPath->click();
-    run.dialog->cmdOkay->click();
+    WindowDriver(&w).click(QStringLiteral("cmdSetPath"));
+    WindowDriver(run.dialog.get()).click(QStringLiteral("cmdOkay"));
     QVERIFY(w.isEnabled());
     QCOMPARE(run.stored("Path"), run.gameDir);
     QCOMPARE(run.stored("Exe"), QStringLiteral("ioq3ded"));
     // The close box of the dialog also returns to the window.
-    w.cmdSetPath->click();
+    WindowDriver(&w).click(QStringLiteral("cmdSetPath"));
     QVERIFY(run.dialog->close());
     QVERIFY(w.isEnabled());
     QCOMPARE(run.ends, 0);
@@ -611,7 +612,7 @@ void TestStartup::failingSettingsSaveIsReported() {
     run.start();
     run.window->setBoxText(run.window->txtServerName, QStringLiteral("not kept"));
     run.settings->failSaves = true;
-    run.window->cmdClose->click();
+    WindowDriver(run.window.get()).click(QStringLiteral("cmdClose"));
     QCOMPARE(run.ends, 1);
     QCOMPARE(run.prompter.boxes().size(), 1);
     QCOMPARE(run.prompter.boxes().at(0).title, QStringLiteral("Warning!"));
@@ -660,7 +661,7 @@ void TestStartup::shutdownWriteBack() {
     w.txtMapGravity->setText(QStringLiteral("400"));
     w.txtMapSpeed->setText(QStringLiteral("320"));
     w.txtMapKnockback->setText(QStringLiteral("900"));
-    w.cmdClose->click();
+    WindowDriver(&w).click(QStringLiteral("cmdClose"));
     QCOMPARE(run.ends, 1);
     QVERIFY(run.prompter.boxes().isEmpty());
     const QByteArray after = readBytes(run.mapsDat());

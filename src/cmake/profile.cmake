@@ -3,4 +3,4 @@ target_sources(brindlock_core PRIVATE
     server/KeychainSecretStore.cpp server/KeychainSecretStore.h
     server/ParameterHistory.cpp server/ParameterHistory.h
     server/ProfileStore.cpp server/ProfileStore.h)
-target_sources(brindlock_ui PRIVATE ui/MainWindowProfile.cpp)
+target_sources(brindlock_ui PRIVATE ui/MainWindowProfile.cpp ui/MainWindowSnapshot.cpp)
