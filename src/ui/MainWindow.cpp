@@ -2,6 +2,7 @@
 
 #include "AppInfo.h"
 #include "FileListing.h"
+#include "GameKinds.h"
 #include "GameLayout.h"
 #include "SettingsStore.h"
 #include "SingleLineValidator.h"
@@ -883,22 +884,16 @@ void MainWindow::setFileList(QListWidget* list, const QString& folder, const QSt
 void MainWindow::LoadControls() {
     {
         Quiet q(*this);
-        const QStringList skills{QStringLiteral("I can win"), QStringLiteral("Bring it on"),
-                                 QStringLiteral("Hurt me plenty"), QStringLiteral("Hard core"),
-                                 QStringLiteral("Nightmare!")};
-        const std::pair<QComboBox*, QStringList> lists[] = {
-            {cmbGameType,
-             {QStringLiteral("Free for all"), QStringLiteral("Tournament"), QStringLiteral("Team Play"),
-              QStringLiteral("Capture the Flag")}},
-            {cmbServerType,
-             {QStringLiteral("Listen Server"), QStringLiteral("Private Server"),
-              QStringLiteral("Dedicated Server")}},
-            {cmbBotSkill, skills},
-            {cmbAutoBotSkill, skills},
-            {cmbBotTeam, {QStringLiteral("Red"), QStringLiteral("Blue")}},
-            {cmbBotType,
-             {QStringLiteral("Disable Bots"), QStringLiteral("User-Definable"), QStringLiteral("Automatic")}},
+        // clang-format off
+        const std::pair<QComboBox*, const QStringList&> lists[] = {
+            {cmbGameType,     GameType::Texts},
+            {cmbServerType,   ServerType::Texts},
+            {cmbBotSkill,     Skill::Texts},
+            {cmbAutoBotSkill, Skill::Texts},
+            {cmbBotTeam,      Team::Texts},
+            {cmbBotType,      BotType::Texts},
         };
+        // clang-format on
         for (const auto& [list, texts] : lists) {
             list->clear();
             list->addItems(texts);
@@ -1023,7 +1018,7 @@ ServerProfile MainWindow::profile() const {
 void MainWindow::applyProfile(const ServerProfile& p) {
     // In the order the stored options are loaded, so handlers see the same
     // state as during a load.
-    setTab(p.lastTab == 6 ? 0 : p.lastTab);
+    setTab(Page::opened(p.lastTab));
     setBoxText(txtServerName, p.txtServerName);
     setBoxText(txtMOTD, p.txtMOTD);
     setBoxText(txtServerPW, p.txtServerPW);
