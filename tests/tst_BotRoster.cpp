@@ -1,8 +1,8 @@
-#include "Clock.h"
 #include "DesktopOpener.h"
+#include "FixedClock.h"
 #include "MainWindow.h"
-#include "RandomSource.h"
 #include "ScriptedPrompter.h"
+#include "SequenceRandom.h"
 #include "WindowDriver.h"
 
 #include <QComboBox>

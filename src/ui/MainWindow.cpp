@@ -1,6 +1,7 @@
 // Construction of the main window and the fixed lists it holds.
 #include "MainWindow.h"
 
+#include "GameKinds.h"
 #include "GameLayout.h"
 #include "SettingsStore.h"
 #include "SingleLineValidator.h"
@@ -28,22 +29,16 @@ MainWindow::~MainWindow() = default;
 void MainWindow::LoadControls() {
     {
         Quiet q(*this);
-        const QStringList skills{QStringLiteral("I can win"), QStringLiteral("Bring it on"),
-                                 QStringLiteral("Hurt me plenty"), QStringLiteral("Hard core"),
-                                 QStringLiteral("Nightmare!")};
-        const std::pair<QComboBox*, QStringList> lists[] = {
-            {cmbGameType,
-             {QStringLiteral("Free for all"), QStringLiteral("Tournament"), QStringLiteral("Team Play"),
-              QStringLiteral("Capture the Flag")}},
-            {cmbServerType,
-             {QStringLiteral("Listen Server"), QStringLiteral("Private Server"),
-              QStringLiteral("Dedicated Server")}},
-            {cmbBotSkill, skills},
-            {cmbAutoBotSkill, skills},
-            {cmbBotTeam, {QStringLiteral("Red"), QStringLiteral("Blue")}},
-            {cmbBotType,
-             {QStringLiteral("Disable Bots"), QStringLiteral("User-Definable"), QStringLiteral("Automatic")}},
+        // clang-format off
+        const std::pair<QComboBox*, const QStringList&> lists[] = {
+            {cmbGameType,     GameType::Texts},
+            {cmbServerType,   ServerType::Texts},
+            {cmbBotSkill,     Skill::Texts},
+            {cmbAutoBotSkill, Skill::Texts},
+            {cmbBotTeam,      Team::Texts},
+            {cmbBotType,      BotType::Texts},
         };
+        // clang-format on
         for (const auto& [list, texts] : lists) {
             list->clear();
             list->addItems(texts);

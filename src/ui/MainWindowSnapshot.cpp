@@ -2,6 +2,8 @@
 // profile put back into the controls through the set* helpers.
 #include "MainWindow.h"
 
+#include "GameKinds.h"
+
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -101,7 +103,7 @@ ServerProfile MainWindow::profile() const {
 void MainWindow::applyProfile(const ServerProfile& p) {
     // In the order the stored options are loaded, so handlers see the same
     // state as during a load.
-    setTab(p.lastTab == 6 ? 0 : p.lastTab);
+    setTab(Page::opened(p.lastTab));
     setBoxText(txtServerName, p.txtServerName);
     setBoxText(txtMOTD, p.txtMOTD);
     setBoxText(txtServerPW, p.txtServerPW);
