@@ -16,6 +16,7 @@ MainWindow::MainWindow(AppContext& ctx, QWidget* parent) : QMainWindow(parent), 
     BotTeam.fill(0);
     BotSkill.fill(1);
     setupUi(this);
+    buildMenus();
     m_shownPage = SSTab1->currentIndex();
     connectUserSignals(SSTab1);
     // Centred on the screen when first shown, with the menu bar in place.

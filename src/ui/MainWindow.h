@@ -228,6 +228,87 @@ public:
     bool ended() const { return m_ended; }
     static QString aboutText();
 
+    // ---- map editor (MainWindowMapEditor.cpp) ----
+    // The editor on the Maps page, tied to record CurMapRec, and its picture.
+    // Registers the editor's handlers; once, after the controls exist.
+    void connectMapEditor();
+    void MapList_Click();
+    void SelMap_Click();
+
+    // ---- selected maps (MainWindowSelectedMaps.cpp) ----
+    // The Selected list's operations, the map pop-up menu, the map dialog's
+    // commands and Delete Map.
+    // Registers their handlers; once, after the controls exist.
+    void connectSelectedMaps();
+    void cmdMapClearAll_Click();
+    void cmdMapCtf_Click();
+    void cmdMapDm_Click();
+    void cmdMapTourney_Click();
+    void mnuMapSelect_Click();
+    void mnuMapNew_Click();
+    void mnuMapEdit_Click();
+    void mnuMapDelete_Click();
+    void mnuMapsSelectAll_Click();
+
+    // ---- menus (MainWindowMenus.cpp) ----
+    // The menu bar (built from one table), the page change, the file
+    // commands, the hidden picture window, help pages and links.
+    // Builds the menu bar and the map pop-up menu; once, from the constructor.
+    void buildMenus();
+    // Registers the page change and the tab strip's handlers.
+    void connectMenus();
+    // The menu item of that objectName (null when there is none).
+    class QAction* menuAction(const char* name) const;
+    // The map pop-up menu of the Available list (never in the menu bar).
+    class QMenu* mnuMapList = nullptr;
+    void SSTab1_Click(int previous);
+    void mnuFileMakeCfg_Click();
+    void mnuFileSaveAs_Click();
+    void mnuFileClose_Click();
+    void mnuSettingsQ3Path_Click();
+    void mnuSettingsMapCheck_Click();
+    void mnuSettingsGeneral_Click();
+    void mnuSettingsBots_Click();
+    void mnuSettingsMaps_Click();
+    void mnuSettingsOptions_Click();
+    void mnuSettingsAdvanced_Click();
+    void mnuViewNews_Click();
+    void mnuHelpBrindlock_Click();
+    void mnuHelpContext_Click();
+    void mnuHelpOnline_Click();
+    void mnuHelpFAQ_Click();
+    void mnuHelpAbout_Click();
+
+    // ---- option rules (MainWindowOptionRules.cpp) ----
+    // The interlocks between options: one named function per rule.
+    // Registers the rules' handlers; once, after the controls exist.
+    void connectOptionRules();
+    void EnableWarmUpTime();
+    void EnableLogFileControls();
+    void SetBotTypeControls();
+    void EnableShutdownOptions();
+    void EnablePasswordControls();
+    void EnableBotSkill();
+    void EnableAutoSelectBots();
+    void SetGameType();
+    void cmbServerType_Click();
+    void chkSpecifyCD_Click();
+
+    // ---- field rules (MainWindowFieldRules.cpp) ----
+    // Select on focus, the digit filter, typed length and the leave checks.
+    // Installs the input rules; once, after the controls exist.
+    void connectFieldRules();
+
+    // ---- status window (MainWindowStatus.cpp) ----
+    // The status window, its roll and the tips.
+    // Installs the tips and the bar's handler; once, after the controls exist.
+    void connectStatusWindow();
+    void ShowTip(const QString& text);
+    void RollOut();
+    void Rollin();
+    void btnStatus_Click();
+    void mnuViewStatusBar_Click();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 

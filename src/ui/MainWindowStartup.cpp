@@ -13,6 +13,7 @@
 #include "SingleInstance.h"
 #include "TextRules.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QDir>
 #include <QLabel>
@@ -53,6 +54,12 @@ void MainWindow::connectHandlers(PathDialog* pathDialog) {
     connectRoster();
     connectCatalogue();
     connectLaunch();
+    connectMapEditor();
+    connectSelectedMaps();
+    connectMenus();
+    connectOptionRules();
+    connectFieldRules();
+    connectStatusWindow();
     onClick(cmdClose, [this] { cmdClose_Click(); });
     onClick(cmdSetPath, [this] { cmdSetPath_Click(); });
 }
@@ -112,6 +119,8 @@ bool MainWindow::Form_Load() {
 
     MapCheckAtStartup =
         readFlag(m_ctx.settings->read(QStringLiteral("Settings"), QStringLiteral("CheckNewMaps"), false));
+    if (QAction* item = menuAction("mnuSettingsMapCheck"))
+        item->setChecked(MapCheckAtStartup);
 
     GetMapsFromBaseDir();
     LoadBotList();
