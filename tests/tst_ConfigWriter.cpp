@@ -42,7 +42,7 @@ seta g_inactivity 180
 seta g_teamAutoJoin 1
 seta g_teamForceBalance 1
 seta g_doWarmup "0"
-seta rconpassword ""
+set rconpassword ""
 
 seta sv_pure 1
 seta sv_maxRate 10000
@@ -159,10 +159,10 @@ void TestConfigWriter::lineConditions_data() {
     QTest::newRow("warm-up on: two lines") << Tweak([](ServerProfile& p) {
         p.chkWarmUp = 1;
         p.txtWarmUpTime = QStringLiteral("15");
-    }) << "seta g_doWarmup \"1\"\nseta g_warmup \"15\"\nseta rconpassword \"\"\n"
+    }) << "seta g_doWarmup \"1\"\nseta g_warmup \"15\"\nset rconpassword \"\"\n"
                                            << QString();
     QTest::newRow("warm-up greyed counts as off")
-        << Tweak([](ServerProfile& p) { p.chkWarmUp = 2; }) << "seta g_doWarmup \"0\"\nseta rconpassword"
+        << Tweak([](ServerProfile& p) { p.chkWarmUp = 2; }) << "seta g_doWarmup \"0\"\nset rconpassword"
         << "g_warmup ";
     QTest::newRow("team play: game type 3 and friendly fire") << Tweak([](ServerProfile& p) {
         p.cmbGameType = 2;
@@ -249,16 +249,16 @@ void TestConfigWriter::lineConditions_data() {
     QTest::newRow("console password and empty rate") << Tweak([](ServerProfile& p) {
         p.txtConsolePW = QStringLiteral("r c");
         p.txtMaxRate.clear();
-    }) << "seta rconpassword \"r c\"\n\nseta sv_pure 1\nseta sv_maxRate \"\"\n"
+    }) << "set rconpassword \"r c\"\n\nseta sv_pure 1\nseta sv_maxRate \"\"\n"
                                                      << QString();
     QTest::newRow("player password right after the console password") << Tweak([](ServerProfile& p) {
         p.chkRequirePassword = 1;
         p.txtServerPW = QStringLiteral("let me; in");
-    }) << "seta rconpassword \"\"\nset g_password \"let me; in\"\n\nseta sv_pure 1\n"
+    }) << "set rconpassword \"\"\nset g_password \"let me; in\"\n\nseta sv_pure 1\n"
                                                                       << QString();
     QTest::newRow("no password line unless required")
         << Tweak([](ServerProfile& p) { p.txtServerPW = QStringLiteral("let me in"); })
-        << "seta rconpassword \"\"\n\n"
+        << "set rconpassword \"\"\n\n"
         << "g_password";
 }
 

@@ -647,6 +647,17 @@ void TestRealServer::everyOptionTakes() {
     }
 
     console.stop();
+    // The engine archives its settings when it ends; the passwords, set but
+    // never archived, stay out of that file.
+    if (!p.txtConsolePW.isEmpty()) {
+        QFile archived(f.ctx.q3Path + QStringLiteral("/home/baseq3/q3config_server.cfg"));
+        QVERIFY2(archived.open(QIODevice::ReadOnly), qPrintable(archived.fileName()));
+        const QByteArray saved = archived.readAll();
+        QVERIFY(saved.contains("seta sv_hostname"));
+        QVERIFY2(!saved.contains(p.txtConsolePW.toLatin1()), saved.constData());
+        if (ServerProfile::isSet(p.chkRequirePassword))
+            QVERIFY2(!saved.contains(p.txtServerPW.toLatin1()), saved.constData());
+    }
     const QStringList said = complaints(console.log(), kickedAtStart);
     QVERIFY2(said.isEmpty(), qPrintable(said.join(u'\n')));
 }

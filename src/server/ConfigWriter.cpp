@@ -298,7 +298,9 @@ ConfigWriter::Result ConfigWriter::WriteConfig(const ServerProfile& p, const QSt
     } else {
         lines << S + QStringLiteral("g_doWarmup ") + quoted(QStringLiteral("0"));
     }
-    lines << S + QStringLiteral("rconpassword ") + quoted(p.txtConsolePW);
+    // Both passwords with set: a seta would have the engine archive the
+    // value into its own q3config_server.cfg, readable by every user.
+    lines << GameLayout::Set + QStringLiteral("rconpassword ") + quoted(p.txtConsolePW);
     // The player password stays off the command line, where every local
     // user could read it; this file is its owner's only.
     if (playerPassword)
