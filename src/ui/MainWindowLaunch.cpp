@@ -22,6 +22,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 
 #include <cerrno>
 #include <exception>
@@ -29,7 +30,6 @@
 
 namespace {
 
-constexpr int AdvancedPage = 4;
 constexpr int UserDefinableBots = 1;
 
 // Stages of the two steps before the scripts are written.
@@ -67,6 +67,43 @@ bool MainWindow::ServerRunning() {
         return false;
     }
 }
+
+namespace {
+
+// The box a stopping check takes the user to.
+QLineEdit* focusBox(const MainWindow& w, Validator::Focus focus) {
+    using F = Validator::Focus;
+    switch (focus) {
+    case F::None:
+        break;
+    case F::txtLogFile:
+        return w.txtLogFile;
+    case F::txtHunkMegs:
+        return w.txtHunkMegs;
+    case F::txtServerName:
+        return w.txtServerName;
+    case F::txtMOTD:
+        return w.txtMOTD;
+    case F::txtWarmUpTime:
+        return w.txtWarmUpTime;
+    case F::txtConsolePW:
+        return w.txtConsolePW;
+    case F::txtServerPW:
+        return w.txtServerPW;
+    }
+    return nullptr;
+}
+
+// The page of the tab strip that holds a control; -1 for none.
+int pageOf(const MainWindow& w, const QWidget* control) {
+    for (int i = 0; i < w.SSTab1->count(); ++i) {
+        if (w.SSTab1->widget(i)->isAncestorOf(control))
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
 
 bool MainWindow::ValidateAll() {
     try {
@@ -106,8 +143,8 @@ bool MainWindow::ValidateAll() {
         };
         const Validator::Result r = Validator(*context().prompter, showRepair).validate(p, limits);
         if (r.focus != Validator::Focus::None) {
-            QLineEdit* box = r.focus == Validator::Focus::txtLogFile ? txtLogFile : txtHunkMegs;
-            if (!setTab(AdvancedPage))
+            QLineEdit* box = focusBox(*this, r.focus);
+            if (!box || !setTab(pageOf(*this, box)))
                 return false;
             box->setSelection(0, static_cast<int>(box->text().size()));
             box->setFocus();
