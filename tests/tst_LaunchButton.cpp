@@ -173,7 +173,8 @@ void TestLaunchButton::errorBoxForMissingGameFolder() {
     QCOMPARE(shownBoxes(f.prompter),
              (QStringList{boxLine({ConfigWriter::SubFolderError, ConfigWriter::SubFolderErrorTitle,
                                    Prompter::Buttons::Ok, Prompter::Icon::Critical}),
-                          warningBox("\r\rError:  " + QString::number(ENOENT))}));
+                          warningBox("\r\rError:  2 (No such file or directory)\r" + w.Q3Path +
+                                     "/baseq3/default.cfg: No such file or directory")}));
     QVERIFY(launcher.starts.isEmpty());
     QCOMPARE(w.ServerTaskID, 0);
     QCOMPARE(w.cursor().shape(), Qt::ArrowCursor);
@@ -189,7 +190,7 @@ void TestLaunchButton::errorBoxForExecutableThatCannotStart() {
     w.cmdStart_Click();
     const QString params = CommandLine::parameterText(w.profile(), f.clock.now());
     QCOMPARE(shownBoxes(f.prompter),
-             QStringList{warningBox("nothere.exe " + params + "\r\rError:  " + QString::number(ENOENT))});
+             QStringList{warningBox("nothere.exe " + params + "\r\rError:  2 (No such file or directory)")});
     QVERIFY(!f.prompter.boxes()[0].text.contains("do not show"));
     QCOMPARE(w.ServerTaskID, 0);
     // The configuration stays written.
@@ -327,8 +328,8 @@ void TestLaunchButton::historyThatCannotBeStoredStartsNothing() {
     QVERIFY(QDir().mkpath(f.settings.filePath() + "/x"));
     w.setBoxText(w.txtCmdParameters, "+set sv_fps 30");
     w.cmdStart_Click();
-    QCOMPARE(shownBoxes(f.prompter), QStringList{warningBox("Error saving the parameter history\r\rError:  " +
-                                                            QString::number(EIO))});
+    QCOMPARE(shownBoxes(f.prompter),
+             QStringList{warningBox("Error saving the parameter history\r\rError:  5 (Input/output error)")});
     QVERIFY(launcher.starts.isEmpty());
     QVERIFY(!QFileInfo::exists(w.Q3Path + "/baseq3/brndlock.cfg"));
 }

@@ -17,6 +17,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -38,8 +39,8 @@ const QString MapRecordStage = QStringLiteral("Error writing maps.dat");
 
 } // namespace
 
-void MainWindow::showLaunchError(const QString& stage, int error) {
-    context().prompter->tell(ServerStart::errorText(stage, error), ServerStart::ErrorTitle,
+void MainWindow::showLaunchError(const QString& stage, int error, const QString& reason) {
+    context().prompter->tell(ServerStart::errorText(stage, error, reason), ServerStart::ErrorTitle,
                              Prompter::Icon::Critical);
 }
 
@@ -196,13 +197,18 @@ void MainWindow::cmdStart_Click() {
     // 6.-10. From here every failure ends in the launch's error box.
     BusyPointer busy(this);
     const ServerStart::ConfigWriter writeConfig = [this](const QString& cfgFileName, const QString& params) {
-        return WriteConfig(cfgFileName, true, params).error;
+        const ConfigWriter::Result r = WriteConfig(cfgFileName, true, params);
+        // The file that failed goes with the reason; a refused text has none.
+        const QString reason = r.file.isEmpty() || r.reason.isEmpty()
+                                   ? r.reason
+                                   : QDir::toNativeSeparators(r.file) + QStringLiteral(": ") + r.reason;
+        return ServerStart::WriteResult{r.error, reason};
     };
     const ServerStart::Outcome out =
         ServerStart(*context().launcher, *context().clock).run(profile(), Q3Path, Q3Exe, writeConfig);
     if (!out.started) {
         busy.release();
-        showLaunchError(out.stage, out.error);
+        showLaunchError(out.stage, out.error, out.reason);
         return;
     }
     ServerTaskID = out.taskId;
