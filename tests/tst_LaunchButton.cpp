@@ -57,6 +57,7 @@ private slots:
     void handPickedBotScriptWrittenBeforeValidation();
     void passwordOffTheCommandLineAndItsComment();
     void historyThatCannotBeStoredStartsNothing();
+    void writerRefusalShowsItsReason();
     void quotedTextThatWouldLeaveItsQuotes_data();
     void quotedTextThatWouldLeaveItsQuotes();
 };
@@ -332,6 +333,22 @@ void TestLaunchButton::historyThatCannotBeStoredStartsNothing() {
              QStringList{warningBox("Error saving the parameter history\r\rError:  5 (Input/output error)")});
     QVERIFY(launcher.starts.isEmpty());
     QVERIFY(!QFileInfo::exists(w.Q3Path + "/baseq3/brndlock.cfg"));
+}
+
+// A text the validation has no box for, refused by the writer: the launch's
+// box gives the writer's reason after the error line.
+void TestLaunchButton::writerRefusalShowsItsReason() {
+    RecordingLauncher launcher;
+    LaunchFixture f(launcher);
+    MainWindow& w = f.inGameFolder("quake3\nquit");
+    w.cmdStart_Click();
+    QCOMPARE(
+        shownBoxes(f.prompter),
+        QStringList{warningBox("\r\rError:  22 (Invalid argument)\rThe command line holds a line break, "
+                               "which would end the comment that records it: what follows it would run as "
+                               "console commands of its own.")});
+    QVERIFY(launcher.starts.isEmpty());
+    QVERIFY(QDir(w.Q3Path + "/baseq3").isEmpty());
 }
 
 void TestLaunchButton::quotedTextThatWouldLeaveItsQuotes_data() {
