@@ -175,7 +175,8 @@ void TestCatalogueLists::unreadableCatalogue() {
     lists.load(view);
     QVERIFY(QDir().rmdir(dat()));
     QCOMPARE(prompter.boxes().size(), 1);
-    QCOMPARE(prompter.boxes().first().text, QStringLiteral("Error"));
+    // The box says which file and why.
+    QCOMPARE(prompter.boxes().first().text, "Error\r\r" + dat() + "\rIs a directory");
     QVERIFY(!view.calls.contains(QStringLiteral("captions")));
 }
 

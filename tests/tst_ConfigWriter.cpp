@@ -42,7 +42,7 @@ seta g_inactivity 180
 seta g_teamAutoJoin 1
 seta g_teamForceBalance 1
 seta g_doWarmup "0"
-seta rconpassword ""
+set rconpassword ""
 
 seta sv_pure 1
 seta sv_maxRate 10000
@@ -97,6 +97,8 @@ private slots:
     void mapsWithoutRecordKeepTheChainClosed();
     void recordBufferRestored();
     void failures();
+    void textsThatWouldLeaveTheirQuotes_data();
+    void textsThatWouldLeaveTheirQuotes();
 };
 
 void TestConfigWriter::defaultListenServer() {
@@ -159,10 +161,10 @@ void TestConfigWriter::lineConditions_data() {
     QTest::newRow("warm-up on: two lines") << Tweak([](ServerProfile& p) {
         p.chkWarmUp = 1;
         p.txtWarmUpTime = QStringLiteral("15");
-    }) << "seta g_doWarmup \"1\"\nseta g_warmup \"15\"\nseta rconpassword \"\"\n"
+    }) << "seta g_doWarmup \"1\"\nseta g_warmup \"15\"\nset rconpassword \"\"\n"
                                            << QString();
     QTest::newRow("warm-up greyed counts as off")
-        << Tweak([](ServerProfile& p) { p.chkWarmUp = 2; }) << "seta g_doWarmup \"0\"\nseta rconpassword"
+        << Tweak([](ServerProfile& p) { p.chkWarmUp = 2; }) << "seta g_doWarmup \"0\"\nset rconpassword"
         << "g_warmup ";
     QTest::newRow("team play: game type 3 and friendly fire") << Tweak([](ServerProfile& p) {
         p.cmbGameType = 2;
@@ -263,16 +265,16 @@ void TestConfigWriter::lineConditions_data() {
     QTest::newRow("console password and empty rate") << Tweak([](ServerProfile& p) {
         p.txtConsolePW = QStringLiteral("r c");
         p.txtMaxRate.clear();
-    }) << "seta rconpassword \"r c\"\n\nseta sv_pure 1\nseta sv_maxRate \"\"\n"
+    }) << "set rconpassword \"r c\"\n\nseta sv_pure 1\nseta sv_maxRate \"\"\n"
                                                      << QString();
     QTest::newRow("player password right after the console password") << Tweak([](ServerProfile& p) {
         p.chkRequirePassword = 1;
         p.txtServerPW = QStringLiteral("let me; in");
-    }) << "seta rconpassword \"\"\nset g_password \"let me; in\"\n\nseta sv_pure 1\n"
+    }) << "set rconpassword \"\"\nset g_password \"let me; in\"\n\nseta sv_pure 1\n"
                                                                       << QString();
     QTest::newRow("no password line unless required")
         << Tweak([](ServerProfile& p) { p.txtServerPW = QStringLiteral("let me in"); })
-        << "seta rconpassword \"\"\n\n"
+        << "set rconpassword \"\"\n\n"
         << "g_password";
 }
 
@@ -595,27 +597,6 @@ void TestConfigWriter::failures() {
         QCOMPARE(f.write(listenServer()).error, EISDIR);
         QVERIFY(!QFileInfo::exists(f.file(QStringLiteral("autoexec.cfg"))));
     }
-    for (const QString& password : {QStringLiteral("x\";quit;\""), QStringLiteral("x\nquit"),
-                                    QStringLiteral("x\rquit"), QString(QChar(0)) + QStringLiteral("x")}) {
-        // A player password that would leave its quotes is refused before
-        // anything of the configuration or its rotation is written.
-        ScriptFixture f;
-        f.add(QStringLiteral("a"));
-        f.add(QStringLiteral("b"));
-        ServerProfile p = listenServer();
-        p.chkRequirePassword = 1;
-        p.txtServerPW = password;
-        const ConfigWriter::Result r = f.write(p, {QStringLiteral("a"), QStringLiteral("b")});
-        QCOMPARE(r.error, EINVAL);
-        QCOMPARE(r.reason, QStringLiteral("The server password holds a double quote or a control character, "
-                                          "which the game cannot read."));
-        QVERIFY(!QFileInfo::exists(f.config()));
-        QVERIFY(!QFileInfo::exists(f.file(QStringLiteral("srvmaps/mapset0.cfg"))));
-        // Not asked for, it is not written and so not refused.
-        p.chkRequirePassword = 0;
-        QVERIFY(f.write(p).ok());
-        QVERIFY(!ScriptFixture::read(f.config()).contains("quit"));
-    }
     {
         // A chosen file in a folder that is not there.
         ScriptFixture f;
@@ -624,6 +605,114 @@ void TestConfigWriter::failures() {
             w.WriteConfig(listenServer(), {}, 0, f.dir.filePath(QStringLiteral("nowhere/x.cfg")), false, {});
         QCOMPARE(r.error, ENOENT);
     }
+}
+
+namespace {
+
+const QString QuoteFault = QStringLiteral(
+    " holds a double quote (\"), which the game takes as the end of the text: what follows it would run as "
+    "console commands of its own.");
+const QString ControlFault = QStringLiteral(
+    " holds a control character, such as a line break, which the game's console cannot take inside a text: "
+    "a line break ends the command, and what follows it would run as commands of its own.");
+const QString BackslashFault =
+    QStringLiteral(" holds a backslash (\\), which the game cannot put into the server's information: the "
+                   "server would be listed without its name.");
+const QString SemicolonFault =
+    QStringLiteral(" holds a semicolon (;), which the game cannot put into the server's information: the "
+                   "server would be listed without its name.");
+
+} // namespace
+
+void TestConfigWriter::textsThatWouldLeaveTheirQuotes_data() {
+    QTest::addColumn<Tweak>("tweak");
+    QTest::addColumn<QString>("reason"); // empty: written as it stands
+    QTest::addColumn<QString>("cmdl");
+    const QString none;
+    QTest::newRow("server name that runs a command")
+        << Tweak([](ServerProfile& p) { p.txtServerName = QStringLiteral("x\"; echo INJECTED; \"y"); })
+        << "The Server Name box" + QuoteFault << none;
+    QTest::newRow("server name with a backslash")
+        << Tweak([](ServerProfile& p) { p.txtServerName = QStringLiteral("a\\b"); })
+        << "The Server Name box" + BackslashFault << none;
+    QTest::newRow("server name with a semicolon")
+        << Tweak([](ServerProfile& p) { p.txtServerName = QStringLiteral("Frag; Fest"); })
+        << "The Server Name box" + SemicolonFault << none;
+    QTest::newRow("server name with a tab")
+        << Tweak([](ServerProfile& p) { p.txtServerName = QStringLiteral("a\tb"); })
+        << "The Server Name box" + ControlFault << none;
+    QTest::newRow("message of the day with a quote")
+        << Tweak([](ServerProfile& p) { p.txtMOTD = QStringLiteral("The \"Best\" Server"); })
+        << "The Message of the Day box" + QuoteFault << none;
+    QTest::newRow("message of the day keeps ; and \\")
+        << Tweak([](ServerProfile& p) { p.txtMOTD = QStringLiteral("Frag; then \\o/"); }) << none << none;
+    QTest::newRow("warm-up time with a quote") << Tweak([](ServerProfile& p) {
+        p.chkWarmUp = 1;
+        p.txtWarmUpTime = QStringLiteral("5\"; quit; \"");
+    }) << "The warm-up time box (Do Warm-up for ... seconds)" + QuoteFault
+                                               << none;
+    QTest::newRow("warm-up time not written") << Tweak([](ServerProfile& p) {
+        p.chkWarmUp = 0;
+        p.txtWarmUpTime = QStringLiteral("5\"; quit; \"");
+    }) << none << none;
+    QTest::newRow("console password with a line break")
+        << Tweak([](ServerProfile& p) { p.txtConsolePW = QStringLiteral("x\nquit"); })
+        << "The Console (rcon) Password box" + ControlFault << none;
+    QTest::newRow("console password keeps ; and \\")
+        << Tweak([](ServerProfile& p) { p.txtConsolePW = QStringLiteral("r\\c;on"); }) << none << none;
+    QTest::newRow("server password with a quote") << Tweak([](ServerProfile& p) {
+        p.chkRequirePassword = 1;
+        p.txtServerPW = QStringLiteral("x\";quit;\"");
+    }) << "The server password box (Require Password)" + QuoteFault
+                                                  << none;
+    QTest::newRow("server password with a NUL") << Tweak([](ServerProfile& p) {
+        p.chkRequirePassword = 1;
+        p.txtServerPW = QString(QChar(0)) + QStringLiteral("x");
+    }) << "The server password box (Require Password)" + ControlFault
+                                                << none;
+    QTest::newRow("server password not asked for") << Tweak([](ServerProfile& p) {
+        p.chkRequirePassword = 0;
+        p.txtServerPW = QStringLiteral("x\";quit;\"");
+    }) << none << none;
+    QTest::newRow("typed log name with a quote") << Tweak([](ServerProfile& p) {
+        p.chkLogFile = 1;
+        p.txtLogFile = QStringLiteral("a\".log");
+    }) << "The log file name box (Specify Log Filename)" + QuoteFault
+                                                 << none;
+    QTest::newRow("date-coded log name") << Tweak([](ServerProfile& p) {
+        p.chkLogFile = 1;
+        p.chkDateLog = 1;
+        p.txtLogFile = QStringLiteral("a\".log");
+    }) << none << none;
+    QTest::newRow("command line with a line break")
+        << Tweak([](ServerProfile&) {})
+        << QStringLiteral("The command line holds a line break, which would end the comment that records it: "
+                          "what follows it would run as console commands of its own.")
+        << QStringLiteral(" +set admin_name x\nquit");
+    QTest::newRow("command line with quotes and semicolons")
+        << Tweak([](ServerProfile&) {}) << none << QStringLiteral(" +set g_needpass \"0\" ; quit");
+}
+
+// Nothing is written for a refused text, not even the folders or stubs.
+void TestConfigWriter::textsThatWouldLeaveTheirQuotes() {
+    QFETCH(Tweak, tweak);
+    QFETCH(QString, reason);
+    QFETCH(QString, cmdl);
+    ScriptFixture f;
+    f.add(QStringLiteral("a"));
+    f.add(QStringLiteral("b"));
+    ServerProfile p = listenServer();
+    tweak(p);
+    const ConfigWriter::Result r =
+        f.write(p, {QStringLiteral("a"), QStringLiteral("b")}, 0, !cmdl.isEmpty(), cmdl);
+    if (reason.isEmpty()) {
+        QVERIFY2(r.ok(), qPrintable(r.reason));
+        return;
+    }
+    QCOMPARE(r.error, EINVAL);
+    QCOMPARE(r.reason, reason);
+    QVERIFY(r.file.isEmpty());
+    QVERIFY(QDir(f.base()).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestConfigWriter)

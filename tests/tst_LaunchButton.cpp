@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QtTest>
@@ -63,6 +64,9 @@ private slots:
     void handPickedBotScriptWrittenBeforeValidation();
     void passwordOffTheCommandLineAndItsComment();
     void historyThatCannotBeStoredStartsNothing();
+    void writerRefusalShowsItsReason();
+    void quotedTextThatWouldLeaveItsQuotes_data();
+    void quotedTextThatWouldLeaveItsQuotes();
 };
 
 void TestLaunchButton::firstLaunchAsksNoDuplicateQuestion() {
@@ -181,7 +185,8 @@ void TestLaunchButton::errorBoxForMissingGameFolder() {
                 {"An error has occured while attempting to create the subfolders required for Brindlock to "
                  "launch the server.",
                  "Error", Prompter::Buttons::Ok, Prompter::Icon::Critical}),
-            warningBox("\r\rError:  " + QString::number(ENOENT))}));
+            warningBox("\r\rError:  2 (No such file or directory)\r" + w.Q3Path +
+                       "/baseq3/default.cfg: No such file or directory")}));
     QVERIFY(launcher.starts.isEmpty());
     QCOMPARE(w.ServerTaskID, 0);
     QCOMPARE(w.cursor().shape(), Qt::ArrowCursor);
@@ -197,7 +202,7 @@ void TestLaunchButton::errorBoxForExecutableThatCannotStart() {
     pressLaunch(w);
     const QString params = CommandLine::parameterText(w.profile(), f.clock.now());
     QCOMPARE(shownBoxes(f.prompter),
-             QStringList{warningBox("nothere.exe " + params + "\r\rError:  " + QString::number(ENOENT))});
+             QStringList{warningBox("nothere.exe " + params + "\r\rError:  2 (No such file or directory)")});
     QVERIFY(!f.prompter.boxes()[0].text.contains("do not show"));
     QCOMPARE(w.ServerTaskID, 0);
     // The configuration stays written.
@@ -321,7 +326,7 @@ void TestLaunchButton::firstRecordShownIsInTheBufferAfterTheLaunch() {
     for (QLineEdit* box : {w.txtMapCapturelimit, w.txtMapGravity, w.txtMapSpeed, w.txtMapKnockback})
         w.setBoxText(box, "");
 
-    w.cmdStart_Click();
+    pressLaunch(w);
     QCOMPARE(launcher.starts.size(), 1);
     // The rotation's records went through the buffer: q3dm2 was read last.
     QVERIFY(bytes(w.Q3Path + "/baseq3/srvmaps/mapset1.cfg").contains("map q3dm2"));
@@ -381,10 +386,117 @@ void TestLaunchButton::historyThatCannotBeStoredStartsNothing() {
     QVERIFY(QDir().mkpath(f.settings.filePath() + "/x"));
     w.setBoxText(w.txtCmdParameters, "+set sv_fps 30");
     pressLaunch(w);
-    QCOMPARE(shownBoxes(f.prompter), QStringList{warningBox("Error saving the parameter history\r\rError:  " +
-                                                            QString::number(EIO))});
+    QCOMPARE(shownBoxes(f.prompter),
+             QStringList{warningBox("Error saving the parameter history\r\rError:  5 (Input/output error)")});
     QVERIFY(launcher.starts.isEmpty());
     QVERIFY(!QFileInfo::exists(w.Q3Path + "/baseq3/brndlock.cfg"));
+}
+
+// A text the validation has no box for, refused by the writer: the launch's
+// box gives the writer's reason after the error line.
+void TestLaunchButton::writerRefusalShowsItsReason() {
+    RecordingLauncher launcher;
+    LaunchFixture f(launcher);
+    MainWindow& w = f.inGameFolder("quake3\nquit");
+    pressLaunch(w);
+    QCOMPARE(
+        shownBoxes(f.prompter),
+        QStringList{warningBox("\r\rError:  22 (Invalid argument)\rThe command line holds a line break, "
+                               "which would end the comment that records it: what follows it would run as "
+                               "console commands of its own.")});
+    QVERIFY(launcher.starts.isEmpty());
+    QVERIFY(QDir(w.Q3Path + "/baseq3").isEmpty());
+}
+
+void TestLaunchButton::quotedTextThatWouldLeaveItsQuotes_data() {
+    QTest::addColumn<QString>("boxName");
+    QTest::addColumn<QString>("option"); // the check box that has the text written
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("page");
+    const QString quote = " holds a double quote (\"), which the game takes as the end of the text: what "
+                          "follows it would run as console commands of its own.\r\rPlease change it.";
+    QTest::newRow("server name that runs a command") << "txtServerName"
+                                                     << ""
+                                                     << "x\"; echo INJECTED; \"y"
+                                                     << "The Server Name box" + quote << 0;
+    QTest::newRow("server name with a semicolon")
+        << "txtServerName"
+        << ""
+        << "Frag; Fest"
+        << "The Server Name box holds a semicolon (;), which the game cannot put into the server's "
+           "information: the server would be listed without its name.\r\rPlease change it."
+        << 0;
+    QTest::newRow("server name with a backslash")
+        << "txtServerName"
+        << ""
+        << "C:\\Games"
+        << "The Server Name box holds a backslash (\\), which the game cannot put into the server's "
+           "information: the server would be listed without its name.\r\rPlease change it."
+        << 0;
+    QTest::newRow("message of the day") << "txtMOTD"
+                                        << ""
+                                        << "The \"Best\" Server"
+                                        << "The Message of the Day box" + quote << 0;
+    QTest::newRow("warm-up time") << "txtWarmUpTime"
+                                  << "chkWarmUp"
+                                  << "5\"x"
+                                  << "The warm-up time box (Do Warm-up for ... seconds)" + quote << 3;
+    QTest::newRow("console password") << "txtConsolePW"
+                                      << ""
+                                      << "pw\"; quit; \""
+                                      << "The Console (rcon) Password box" + quote << 4;
+    QTest::newRow("server password") << "txtServerPW"
+                                     << "chkRequirePassword"
+                                     << "x\";quit;\""
+                                     << "The server password box (Require Password)" + quote << 4;
+    QTest::newRow("log file name") << "txtLogFile"
+                                   << "chkLogFile"
+                                   << "a\".log"
+                                   << "The log file name box (Specify Log Filename)" + quote << 4;
+}
+
+// Typed into its box, a text that would not stay inside its quotes stops the
+// launch before anything is written, and the user is taken to it.
+void TestLaunchButton::quotedTextThatWouldLeaveItsQuotes() {
+    QFETCH(QString, boxName);
+    QFETCH(QString, option);
+    QFETCH(QString, typed);
+    QFETCH(QString, text);
+    QFETCH(int, page);
+    RecordingLauncher launcher;
+    LaunchFixture f(launcher);
+    MainWindow& w = f.inGameFolder();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    if (!option.isEmpty())
+        w.setCheck(w.findChild<QCheckBox*>(option), 1);
+    auto* box = w.findChild<QLineEdit*>(boxName);
+    QVERIFY(box);
+    // Start elsewhere, and open the box's frames as their options would.
+    QVERIFY(w.setTab(page == 0 ? 1 : 0));
+    QVERIFY(w.setTab(page));
+    for (QWidget* up = box; up && up != w.SSTab1; up = up->parentWidget())
+        up->setEnabled(true);
+    QVERIFY(w.setTab(page == 0 ? 1 : 0));
+    QVERIFY(w.setTab(page));
+    QTest::mouseClick(box, Qt::LeftButton);
+    box->selectAll();
+    QTest::keyClicks(box, typed);
+    QCOMPARE(box->text(), typed);
+    QVERIFY(w.setTab(page == 0 ? 1 : 0)); // the stop brings the page back
+    QTest::mouseClick(w.cmdStart, Qt::LeftButton);
+
+    QCOMPARE(shownBoxes(f.prompter),
+             QStringList{boxLine({text, "Warning", Prompter::Buttons::Ok, Prompter::Icon::Warning})});
+    QVERIFY(launcher.starts.isEmpty());
+    QVERIFY(QDir(w.Q3Path + "/baseq3").isEmpty());
+    QCOMPARE(f.settings.read("General", "Name", "unset"), "unset");
+    QCOMPARE(w.SSTab1->currentIndex(), page);
+    QCOMPARE(box->selectionStart(), 0);
+    QCOMPARE(box->selectionLength(), typed.size());
+    if (w.isActiveWindow())
+        QVERIFY(box->hasFocus());
 }
 
 QTEST_MAIN(TestLaunchButton)

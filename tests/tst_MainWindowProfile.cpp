@@ -60,7 +60,7 @@ class TestMainWindowProfile : public QObject {
     Q_OBJECT
 private slots:
     void loadAndSaveThroughTheWindow();
-    void unusableGameTypeLeavesTheList();
+    void unusableValuesShowAndSaveTheirDefaults();
     void cdLetterFollowsSpecifyCD_data();
     void cdLetterFollowsSpecifyCD();
     void parameterHistoryThroughTheBox();
@@ -103,20 +103,30 @@ void TestMainWindowProfile::loadAndSaveThroughTheWindow() {
     QVERIFY(!bytes.contains("rc0n!"));
 }
 
-void TestMainWindowProfile::unusableGameTypeLeavesTheList() {
+void TestMainWindowProfile::unusableValuesShowAndSaveTheirDefaults() {
     Fixture f({QStringLiteral("Sarge")});
     QVERIFY(f.settings->save("General", "GameType", "7"));
+    QVERIFY(f.settings->save("Options", "ServerType", "Dedicated"));
     QVERIFY(f.settings->save("Limits", "MaxPlayers", "12"));
     MainWindow& w = f.open();
-    w.setListIndex(w.cmbGameType, 2);
+    QCOMPARE(w.cmbServerType->currentIndex(), -1); // the lists before the load
     w.LoadSettings();
-    QCOMPARE(f.prompter.boxes().size(), 1);
+    QStringList texts;
+    for (const auto& box : f.prompter.boxes())
+        texts << box.text;
     QCOMPARE(
-        f.prompter.boxes().first().text,
-        QStringLiteral(
-            "Error setting Game Type to  7\r\rYou may continue, but please notify Tarvick of this error."));
-    QCOMPARE(w.cmbGameType->currentIndex(), 2);
+        texts,
+        (QStringList{"Error setting Game Type to  7\r\rYou may continue, but please notify Tarvick of this "
+                     "error.",
+                     "Error setting server type value\r\rYou may continue, but please notify Tarvick of this "
+                     "error."}));
+    QCOMPARE(w.cmbGameType->currentText(), QStringLiteral("Free for all"));
+    QCOMPARE(w.cmbServerType->currentText(), QStringLiteral("Dedicated Server"));
     QCOMPARE(w.txtMaxPlayers->text(), QStringLiteral("12"));
+    // What the next close writes is what the window shows, never -1.
+    QVERIFY(w.SaveSettings());
+    QCOMPARE(f.settings->read("General", "GameType", ""), QStringLiteral("0"));
+    QCOMPARE(f.settings->read("Options", "ServerType", ""), QStringLiteral("2"));
 }
 
 void TestMainWindowProfile::cdLetterFollowsSpecifyCD_data() {

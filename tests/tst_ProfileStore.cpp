@@ -44,6 +44,8 @@ private slots:
     void unusableTextFailsOnlyItsGroup_data();
     void unusableTextFailsOnlyItsGroup();
     void valuesBeforeAFailureStay();
+    void unusableValueSavedAsItsDefault_data();
+    void unusableValueSavedAsItsDefault();
     void failingHookFailsItsGroup();
     void loadShowsValuesAndRunsProceduresInOrder();
     void saveOrder();
@@ -139,16 +141,17 @@ void TestProfileStore::gameType_data() {
     QTest::addColumn<QString>("stored");
     QTest::addColumn<int>("position");
     QTest::addColumn<QStringList>("boxes");
-    // The list stands at 2 before the load.
+    // The list stands at 2 before the load; a text it cannot use gives the
+    // default, Free for all.
     QTest::newRow("free for all") << "0" << 0 << QStringList();
     QTest::newRow("capture the flag") << "3" << 3 << QStringList();
     QTest::newRow("old capture the flag number") << "4" << 3 << QStringList();
     QTest::newRow("no selection") << "-1" << -1 << QStringList();
     QTest::newRow("no such position")
-        << "7" << 2 << QStringList{QStringLiteral("Error setting Game Type to  7") + Continue};
-    QTest::newRow("negative") << "-2" << 2
+        << "7" << 0 << QStringList{QStringLiteral("Error setting Game Type to  7") + Continue};
+    QTest::newRow("negative") << "-2" << 0
                               << QStringList{QStringLiteral("Error setting Game Type to -2") + Continue};
-    QTest::newRow("a word") << "Tourney" << 2
+    QTest::newRow("a word") << "Tourney" << 0
                             << QStringList{QStringLiteral("Error setting console password") + Continue};
 }
 
@@ -181,9 +184,9 @@ void TestProfileStore::lastTab_data() {
     QTest::addColumn<int>("boxes");
     QTest::newRow("last page") << "5" << 5 << 0;
     QTest::newRow("old seventh page") << "6" << 0 << 0;
-    QTest::newRow("no such page") << "7" << 3 << 1;
-    QTest::newRow("negative") << "-1" << 3 << 1;
-    QTest::newRow("a word") << "Bots" << 3 << 1;
+    QTest::newRow("no such page") << "7" << 0 << 1;
+    QTest::newRow("negative") << "-1" << 0 << 1;
+    QTest::newRow("a word") << "Bots" << 0 << 1;
 }
 
 void TestProfileStore::lastTab() {
@@ -306,7 +309,7 @@ void TestProfileStore::unusableTextFailsOnlyItsGroup() {
     if (box != QLatin1String("Error setting log filename information"))
         QCOMPARE(p.txtCDROM, QStringLiteral("E:"));
     else
-        QCOMPARE(p.txtCDROM, QStringLiteral("D:")); // the rest of the failing group is lost
+        QCOMPARE(p.txtCDROM, QString()); // the rest of the failing group takes its defaults
 }
 
 void TestProfileStore::valuesBeforeAFailureStay() {
@@ -334,9 +337,82 @@ void TestProfileStore::valuesBeforeAFailureStay() {
     QCOMPARE(p.botSelected, (QList<bool>{true, true, false}));
     QCOMPARE(p.botTeam[0], 1);
     QCOMPARE(p.botSkill[0], 4);
+    // From the unusable team on, the group's values are the defaults.
     QCOMPARE(p.botTeam[1], 0);
-    QCOMPARE(p.botSkill[1], 2);
+    QCOMPARE(p.botSkill[1], 1);
     QCOMPARE(p.chkAutoSelectBots, 1);
+}
+
+void TestProfileStore::unusableValueSavedAsItsDefault_data() {
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("savedKey");
+    QTest::addColumn<QString>("saved");
+    QTest::newRow("server type word") << "Options"
+                                      << "ServerType"
+                                      << "Dedicated"
+                                      << "ServerType"
+                                      << "2";
+    QTest::newRow("game type out of range") << "General"
+                                            << "GameType"
+                                            << "7"
+                                            << "GameType"
+                                            << "0";
+    QTest::newRow("bot type word") << "Bots"
+                                   << "Enabled"
+                                   << "none"
+                                   << "Enabled"
+                                   << "0";
+    QTest::newRow("and the group's list after it") << "Bots"
+                                                   << "Enabled"
+                                                   << "none"
+                                                   << "Skill"
+                                                   << "3";
+    QTest::newRow("auto bot skill") << "Bots"
+                                    << "AutoBotSkill"
+                                    << "-2"
+                                    << "AutoBotSkill"
+                                    << "3";
+    QTest::newRow("check box") << "Options"
+                               << "CheckClientPAKs"
+                               << "yes"
+                               << "CheckClientPAKs"
+                               << "1";
+    QTest::newRow("option button") << "Options"
+                                   << "StartMin"
+                                   << "maybe"
+                                   << "StartMin"
+                                   << "True";
+    QTest::newRow("last tab") << "Settings"
+                              << "LastTab"
+                              << "x"
+                              << "LastTab"
+                              << "0";
+}
+
+// The controls stand where the window's lists stand before a load, with
+// nothing selected; a stored text they cannot use must not be saved as that.
+void TestProfileStore::unusableValueSavedAsItsDefault() {
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(QString, stored);
+    QFETCH(QString, savedKey);
+    QFETCH(QString, saved);
+    MemorySettingsStore settings;
+    MemorySecretStore secrets;
+    ScriptedPrompter prompter;
+    settings.set(section, key, stored);
+    ProfileStore store(settings, secrets, prompter);
+    ServerProfile p;
+    p.cmbGameType = p.cmbServerType = p.cmbBotType = p.cmbBotSkill = p.cmbAutoBotSkill = -1;
+    p.chkPAKCheat = 0;
+    p.optMinimize = false;
+    p.lastTab = 5;
+    store.load(p);
+    QCOMPARE(prompter.boxes().size(), 1);
+    QVERIFY(store.save(p));
+    QCOMPARE(settings.read(section, savedKey, "unset"), saved);
 }
 
 void TestProfileStore::failingHookFailsItsGroup() {

@@ -2,6 +2,7 @@
 // written configuration, the command line and the detached start, then asks
 // the server over loopback what it came up with.
 
+#include "CommandLine.h"
 #include "LaunchFixture.h"
 #include "PosixProcessLauncher.h"
 
@@ -11,6 +12,7 @@
 #include <QDirIterator>
 #include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QtTest>
 
 #include <arpa/inet.h>
@@ -148,6 +150,7 @@ class TestRealLaunch : public QObject {
     Q_OBJECT
 private slots:
     void serverComesUpAsConfigured();
+    void hostileServerNameNeverReachesTheEngine();
 };
 
 void TestRealLaunch::serverComesUpAsConfigured() {
@@ -236,6 +239,82 @@ void TestRealLaunch::serverComesUpAsConfigured() {
 
     ::kill(static_cast<pid_t>(pid), SIGTERM);
     QTRY_VERIFY_WITH_TIMEOUT(!w.ServerRunning(), HangMs);
+}
+
+// A server name that would end its quotes and run a command of its own is
+// refused at the launch: the engine is not started, and the configuration it
+// runs next is still the one written before.
+void TestRealLaunch::hostileServerNameNeverReachesTheEngine() {
+    if (!QFileInfo(Engine).isExecutable() || QDir(GameData).entryList({"*.pk3"}).isEmpty())
+        QSKIP("the game engine or its data are not installed");
+
+    PosixProcessLauncher launcher;
+    LaunchFixture f(launcher);
+    const QString game = f.dir.filePath("game");
+    QVERIFY(makeGameFolder(game));
+    {
+        QFile inc(game + "/baseq3/launchtest.cfg");
+        QVERIFY(inc.open(QIODevice::WriteOnly));
+        inc.write("map oa_dm1\r\n");
+    }
+    const int port = freeLoopbackPort();
+    QVERIFY(port > 0);
+    MainWindow& w = *f.window;
+    w.Q3Path = game;
+    w.Q3Exe = QStringLiteral("quake3.exe");
+    w.setListIndex(w.cmbServerType, 1);
+    w.setBoxText(w.txtHunkMegs, "64");
+    w.setBoxText(w.txtNetIP, "127.0.0.1");
+    w.setBoxText(w.txtNetPort, QString::number(port));
+    w.setBoxText(w.txtCmdParameters,
+                 QStringLiteral("+set com_basegame baseoa +set fs_game baseq3 +set net_enabled 1 "
+                                "+set fs_basepath \"%1\" +set fs_homepath \"%1/home\"")
+                     .arg(game));
+    w.setBoxText(w.txtCfg, "launchtest.cfg");
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+
+    // A good name first: the server comes up with it and is ended.
+    w.setBoxText(w.txtServerName, ServerName);
+    w.cmdStart_Click();
+    const long long first = w.ServerTaskID;
+    QVERIFY(first > 0);
+    QCOMPARE(infoPairs(answerOf(port, "getinfo x")).value("hostname"), ServerName);
+    ::kill(static_cast<pid_t>(first), SIGTERM);
+    QTRY_VERIFY_WITH_TIMEOUT(!w.ServerRunning(), HangMs);
+    const QString cfg = game + "/baseq3/brndlock.cfg";
+    QFile written(cfg);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QByteArray before = written.readAll();
+    written.close();
+
+    w.txtServerName->selectAll();
+    QTest::keyClicks(w.txtServerName, QStringLiteral("x\"; echo INJECTED; \"y"));
+    QTest::mouseClick(w.cmdStart, Qt::LeftButton);
+    QCOMPARE(f.prompter.boxes().size(), 1);
+    QCOMPARE(f.prompter.boxes()[0].title, "Warning");
+    QVERIFY(f.prompter.boxes()[0].text.startsWith("The Server Name box holds a double quote"));
+    QCOMPARE(w.ServerTaskID, first);
+    QVERIFY(!w.ServerRunning());
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), before);
+    written.close();
+
+    // The engine started as the launch starts it runs the earlier script.
+    QProcess engine;
+    engine.setProcessChannelMode(QProcess::MergedChannels);
+    engine.setWorkingDirectory(game);
+    engine.start(game + "/quake3.exe",
+                 CommandLine::splitArguments(CommandLine::parameterText(w.profile(), f.clock.now())));
+    QVERIFY(engine.waitForStarted(HangMs));
+    const QHash<QString, QString> info = infoPairs(answerOf(port, "getinfo x"));
+    engine.terminate();
+    if (!engine.waitForFinished(HangMs))
+        engine.kill();
+    const QByteArray said = engine.readAll();
+    QCOMPARE(info.value("hostname"), ServerName);
+    QVERIFY2(said.contains("execing brndlock.cfg"), said.right(2000).constData());
+    QVERIFY2(!said.contains("INJECTED"), said.right(2000).constData());
 }
 
 QTEST_MAIN(TestRealLaunch)

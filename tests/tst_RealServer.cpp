@@ -458,6 +458,7 @@ private slots:
     void rotationWithBotSets();
     void everyOptionTakes_data();
     void everyOptionTakes();
+    void quotedTextsAsTheEngineReadsThem();
 };
 
 void TestRealServer::rotationWithBotSets() {
@@ -647,8 +648,71 @@ void TestRealServer::everyOptionTakes() {
     }
 
     console.stop();
+    // The engine archives its settings when it ends; the passwords, set but
+    // never archived, stay out of that file.
+    if (!p.txtConsolePW.isEmpty()) {
+        QFile archived(f.ctx.q3Path + QStringLiteral("/home/baseq3/q3config_server.cfg"));
+        QVERIFY2(archived.open(QIODevice::ReadOnly), qPrintable(archived.fileName()));
+        const QByteArray saved = archived.readAll();
+        QVERIFY(saved.contains("seta sv_hostname"));
+        QVERIFY2(!saved.contains(p.txtConsolePW.toLatin1()), saved.constData());
+        if (ServerProfile::isSet(p.chkRequirePassword))
+            QVERIFY2(!saved.contains(p.txtServerPW.toLatin1()), saved.constData());
+    }
     const QStringList said = complaints(console.log(), kickedAtStart);
     QVERIFY2(said.isEmpty(), qPrintable(said.join(u'\n')));
+}
+
+// What the writer lets through between quotes the engine keeps whole; and
+// the server's information, where the server name goes, takes no semicolon
+// and no backslash, which is why the name is refused them.
+void TestRealServer::quotedTextsAsTheEngineReadsThem() {
+    if (!QFileInfo(Engine).isExecutable())
+        QSKIP("The game server /usr/lib/ioquake3/ioq3ded is not installed (Debian package openarena-server)");
+    ScriptFixture f;
+    const QString made = makeGameFolder(f.ctx.q3Path);
+    QVERIFY2(made.isEmpty(), qPrintable(made));
+    f.add(ScriptFixture::record(QStringLiteral("oa_dm1")));
+    ServerProfile p;
+    p.cmbServerType = 1;
+    p.txtServerName = QStringLiteral("Plain 'Name' ^1red");
+    p.txtMOTD = QStringLiteral("Frag; then \\o/");
+    p.txtConsolePW = QStringLiteral("r\\c;on");
+    p.chkRequirePassword = 1;
+    p.txtServerPW = QStringLiteral("pa\\ss; word");
+    p.chkLogFile = 1;
+    p.txtLogFile = QStringLiteral("run;1.log");
+    const ConfigWriter::Result written = f.write(p, {QStringLiteral("oa_dm1")});
+    QVERIFY2(written.ok(), qPrintable(written.reason));
+
+    Console console;
+    QVERIFY(console.start(QStringLiteral("timeout"), engineArguments(f.ctx.q3Path)));
+    QDeadlineTimer deadline(HangMs);
+    while (stateOf(console.run(QStringLiteral("status"))).map != QLatin1String("oa_dm1") &&
+           !deadline.hasExpired())
+        QTest::qWait(100);
+    const QHash<QString, EngineCvar> cvars = cvarsOf(console.run(QStringLiteral("cvarlist")));
+    const Cvars want{{"sv_hostname", p.txtServerName},
+                     {"g_motd", p.txtMOTD},
+                     {"rconpassword", p.txtConsolePW},
+                     {"g_password", p.txtServerPW},
+                     {"g_log", p.txtLogFile}};
+    for (const auto& [name, value] : want)
+        QCOMPARE(cvars.value(name).value, value);
+    QVERIFY2(!console.log().contains(QStringLiteral("Can't use")), qPrintable(console.log().right(2000)));
+
+    static const QRegularExpression listed(QStringLiteral("^sv_hostname\\s"),
+                                           QRegularExpression::MultilineOption);
+    QVERIFY(listed.match(console.run(QStringLiteral("serverinfo"))).hasMatch());
+    for (const auto& [name, refused] : {std::pair{QStringLiteral("semi;colon"), QStringLiteral("';'")},
+                                        std::pair{QStringLiteral("back\\slash"), QStringLiteral("'\\'")}}) {
+        const QString said = console.run(QStringLiteral("sv_hostname \"%1\"\nserverinfo").arg(name));
+        QVERIFY2(said.contains(QStringLiteral("Can't use keys or values with a ") + refused),
+                 qPrintable(said));
+        // The listing of the server's information has no name then.
+        QVERIFY2(!listed.match(said).hasMatch(), qPrintable(said));
+    }
+    console.stop();
 }
 
 QTEST_GUILESS_MAIN(TestRealServer)

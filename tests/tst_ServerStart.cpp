@@ -60,22 +60,33 @@ void TestServerStart::failureStages_data() {
     QTest::addColumn<QString>("exe");
     QTest::addColumn<bool>("folderStage");
     QTest::addColumn<int>("error");
+    QTest::addColumn<QString>("errorLine"); // the box's lines after the empty one
 
-    QTest::newRow("game folder missing") << "missing"
-                                         << "quake3.exe" << true << ENOENT;
-    QTest::newRow("game folder is a file") << "plainfile"
-                                           << "quake3.exe" << true << ENOTDIR;
-    QTest::newRow("executable missing") << "game"
-                                        << "nothere.exe" << false << ENOENT;
-    QTest::newRow("executable not executable") << "game"
-                                               << "data.exe" << false << EACCES;
-    QTest::newRow("executable of no known format") << "game"
-                                                   << "junk.exe" << false << ENOEXEC;
+    QTest::newRow("game folder missing")
+        << "missing"
+        << "quake3.exe" << true << ENOENT << QString("Error:  2 (No such file or directory)");
+    QTest::newRow("game folder is a file")
+        << "plainfile"
+        << "quake3.exe" << true << ENOTDIR << QString("Error:  20 (Not a directory)");
+    QTest::newRow("executable missing")
+        << "game"
+        << "nothere.exe" << false << ENOENT << QString("Error:  2 (No such file or directory)");
+    QTest::newRow("executable not executable")
+        << "game"
+        << "data.exe" << false << EACCES << QString("Error:  13 (Permission denied)");
+    // The start itself says no more than that it failed, in its own words.
+    QTest::newRow("executable of no known format")
+        << "game"
+        << "junk.exe" << false << ENOEXEC
+        << QString("Error:  8 (Exec format error)\rexecv: Exec format error");
     // Not handed to a shell either.
-    QTest::newRow("script without an interpreter line") << "game"
-                                                        << "plain.sh" << false << ENOEXEC;
-    QTest::newRow("executable is a folder") << "game"
-                                            << "baseq3" << false << EISDIR;
+    QTest::newRow("script without an interpreter line")
+        << "game"
+        << "plain.sh" << false << ENOEXEC
+        << QString("Error:  8 (Exec format error)\rexecv: Exec format error");
+    QTest::newRow("executable is a folder")
+        << "game"
+        << "baseq3" << false << EISDIR << QString("Error:  21 (Is a directory)");
 }
 
 void TestServerStart::failureStages() {
@@ -83,6 +94,7 @@ void TestServerStart::failureStages() {
     QFETCH(QString, exe);
     QFETCH(bool, folderStage);
     QFETCH(int, error);
+    QFETCH(QString, errorLine);
 
     QVERIFY(m_dir.isValid());
     const QString game = m_dir.filePath("game");
@@ -102,7 +114,7 @@ void TestServerStart::failureStages() {
     int written = 0;
     const ServerStart::ConfigWriter writer = [&](const QString&, const QString&) {
         ++written;
-        return 0;
+        return ServerStart::WriteResult{};
     };
     const QString q3Path = m_dir.filePath(gameFolder);
     const ServerStart::Outcome out = ServerStart(launcher, clock).run(profile, q3Path, " " + exe, writer);
@@ -113,10 +125,10 @@ void TestServerStart::failureStages() {
     QCOMPARE(out.error, error);
     const QString params = CommandLine::parameterText(profile, LaunchTime);
     QCOMPARE(out.stage, folderStage ? QString("Error changing directories") : " " + exe + params);
-    // The box: stage, an empty line, then "Error:" with the number after two blanks.
-    QCOMPARE(ServerStart::errorText(out.stage, out.error),
-             out.stage + "\r\rError:  " + QString::number(error));
-    QVERIFY(!ServerStart::errorText(out.stage, out.error).contains("hidden words"));
+    // The box: stage, an empty line, then "Error:" with the number after two
+    // blanks and the system's words for it.
+    QCOMPARE(ServerStart::errorText(out.stage, out.error, out.reason), out.stage + "\r\r" + errorLine);
+    QVERIFY(!ServerStart::errorText(out.stage, out.error, out.reason).contains("hidden words"));
     QVERIFY(!QFileInfo::exists(game + "/ran.txt"));
 }
 
@@ -129,14 +141,16 @@ void TestServerStart::writerFailureShowsTheErrorLineAlone() {
     const ServerStart::ConfigWriter writer = [&](const QString& file, const QString& params) {
         cfg = file;
         passed = params;
-        return EROFS;
+        return ServerStart::WriteResult{EROFS, "/nowhere/q3/baseq3/brndlock.cfg: Cannot create the file"};
     };
     const ServerStart::Outcome out =
         ServerStart(launcher, clock).run(profile, "/nowhere/q3", "quake3.exe", writer);
     QVERIFY(!out.started);
     QCOMPARE(cfg, "/nowhere/q3/baseq3/brndlock.cfg");
     QCOMPARE(passed, CommandLine::parameterText(profile, LaunchTime));
-    QCOMPARE(ServerStart::errorText(out.stage, out.error), "\r\rError:  " + QString::number(EROFS));
+    QCOMPARE(
+        ServerStart::errorText(out.stage, out.error, out.reason),
+        "\r\rError:  30 (Read-only file system)\r/nowhere/q3/baseq3/brndlock.cfg: Cannot create the file");
 }
 
 void TestServerStart::startsInTheGameFolderWithSplitArguments() {
@@ -161,7 +175,7 @@ void TestServerStart::startsInTheGameFolderWithSplitArguments() {
     // The stored name may carry blanks; the program started is the trimmed one.
     const ServerStart::Outcome out =
         ServerStart(launcher, clock).run(profile, game, "-q3 ded  ", [](const QString&, const QString&) {
-            return 0;
+            return ServerStart::WriteResult{};
         });
     QVERIFY2(out.started, qPrintable(ServerStart::errorText(out.stage, out.error)));
     QVERIFY(out.taskId > 0);
@@ -205,7 +219,7 @@ void TestServerStart::relativeGameFolderStartsTheFileChecked() {
     PosixProcessLauncher launcher;
     const ServerStart::Outcome out =
         ServerStart(launcher, clock).run(profile, "rel", "q3ded", [](const QString&, const QString&) {
-            return 0;
+            return ServerStart::WriteResult{};
         });
     QVERIFY2(out.started, qPrintable(ServerStart::errorText(out.stage, out.error)));
     // Either script notes its name and working folder in the same file.

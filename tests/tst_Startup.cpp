@@ -23,13 +23,16 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -176,6 +179,7 @@ private slots:
     void browseThenOkayStores();
     void closeBoxWithoutBrowseEnds();
     void browseRefusesFileThatCannotRun();
+    void browseStartsAtHomeWithTheProgramsFilter();
     void typedPath_data();
     void typedPath();
     void changePathFromMainWindow();
@@ -301,6 +305,63 @@ void TestStartup::browseThenOkayStores() {
     QVERIFY(run.window->isVisible());
     QCOMPARE(run.stored("Path"), run.gameDir);
     QCOMPARE(run.stored("Exe"), QStringLiteral("ioq3ded"));
+}
+
+void TestStartup::browseStartsAtHomeWithTheProgramsFilter() {
+    Run run;
+    const QString home = run.dir.filePath(QStringLiteral("home"));
+    QVERIFY(QDir().mkpath(home + QStringLiteral("/games")));
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(home));
+    writeBytes(home + QStringLiteral("/ioq3ded"), "#!/bin/sh\n");
+    QFile::setPermissions(home + QStringLiteral("/ioq3ded"), QFile::ReadOwner | QFile::ExeOwner);
+    writeBytes(home + QStringLiteral("/notes.txt"), "x");
+    writeBytes(home + QStringLiteral("/setup.exe"), "x");
+
+    // No game folder known: the chooser is opened at home, not in the
+    // folder the program was started from.
+    run.start();
+    QStringList startFolders;
+    run.dialog->fileChooser = [&](QWidget*, const QString& folder) {
+        startFolders << folder;
+        return QString();
+    };
+    QTest::mouseClick(run.dialog->cmdBrowse, Qt::LeftButton);
+    QCOMPARE(startFolders, QStringList{home});
+
+    // The real dialog: its title and the specified filter, and a filter of
+    // the programs themselves, chosen first.
+    QString title, selected;
+    QStringList filters, shown;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* fd = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!fd || fd->objectName() != QLatin1String("cDialog"))
+            return;
+        poll.stop();
+        title = fd->windowTitle();
+        filters = fd->nameFilters();
+        selected = fd->selectedNameFilter();
+        // The folder's entries come in the background.
+        auto* view = fd->findChild<QListView*>(QStringLiteral("listView"));
+        for (int waited = 0; view && waited < 5000 && view->model()->rowCount(view->rootIndex()) < 2;
+             waited += 20)
+            QTest::qWait(20);
+        QTest::qWait(100);
+        for (int i = 0; view && i < view->model()->rowCount(view->rootIndex()); ++i)
+            shown << view->model()->index(i, 0, view->rootIndex()).data().toString();
+        fd->reject();
+    });
+    poll.start();
+    QCOMPARE(PathDialog::chooseExecutable(nullptr, home), QString());
+    qputenv("HOME", oldHome);
+    QCOMPARE(title, QStringLiteral("Select the Quake 3 Executable"));
+    QCOMPARE(filters,
+             (QStringList{QStringLiteral("Executables (*.exe)"), QStringLiteral("Linux executables (*)")}));
+    QCOMPARE(selected, QStringLiteral("Linux executables (*)"));
+    shown.sort();
+    QCOMPARE(shown, (QStringList{QStringLiteral("games"), QStringLiteral("ioq3ded")}));
 }
 
 void TestStartup::closeBoxWithoutBrowseEnds() {

@@ -292,6 +292,32 @@ void TestValidator::checks_data() {
     QTest::newRow("empty player limit stops")
         << Setup([](ServerProfile& p, MapLimitFields&) { p.txtMaxPlayers.clear(); }) << Answers{}
         << QStringList{stopBox("Maxiumum Player value is required")} << false << none << QVariantMap{};
+    // Texts written between double quotes: the last check, after every repair.
+    const QString quoteRefused = box(
+        "Warning", Icon::Warning, Buttons::Ok,
+        "The Server Name box holds a double quote (\"), which the game takes as the end of the text: what "
+        "follows it would run as console commands of its own.\r\rPlease change it.");
+    QTest::newRow("quoted server name refused after the repairs")
+        << Setup([](ServerProfile& p, MapLimitFields&) {
+               p.txtServerName = "x\"; echo INJECTED; \"y";
+               p.txtQuad.clear();
+           })
+        << Answers{} << QStringList{quoteRefused} << false << int(Validator::Focus::txtServerName)
+        << QVariantMap{{"txtQuad", "3"}};
+    QTest::newRow("an earlier stop comes before the quoted text")
+        << Setup([](ServerProfile& p, MapLimitFields&) {
+               p.txtServerName = "x\"y";
+               p.txtNetIP = "1.2";
+           })
+        << Answers{} << QStringList{stopBox(NetIpStop)} << false << none << QVariantMap{};
+    QTest::newRow("control character in the message of the day")
+        << Setup([](ServerProfile& p, MapLimitFields&) { p.txtMOTD = "a\x01b"; }) << Answers{}
+        << QStringList{box(
+               "Warning", Icon::Warning, Buttons::Ok,
+               "The Message of the Day box holds a control character, such as a line break, which "
+               "the game's console cannot take inside a text: a line break ends the command, and "
+               "what follows it would run as commands of its own.\r\rPlease change it.")}
+        << false << int(Validator::Focus::txtMOTD) << QVariantMap{};
     QTest::newRow("only the first stop is shown") << Setup([](ServerProfile& p, MapLimitFields&) {
         p.cmbBotType = 2;
         p.txtMinBots = "0";

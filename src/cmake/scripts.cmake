@@ -3,5 +3,6 @@ target_sources(brindlock_server PRIVATE
     server/ScriptContext.h
     server/BotScripts.cpp server/BotScripts.h
     server/ConfigWriter.cpp server/ConfigWriter.h
+    server/QuotedValues.cpp server/QuotedValues.h
 )
 target_sources(brindlock_ui PRIVATE ui/MainWindowScripts.cpp)

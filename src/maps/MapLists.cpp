@@ -9,6 +9,8 @@
 #include "TextLineReader.h"
 #include "TextRules.h"
 
+#include <QDir>
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -134,12 +136,18 @@ MapLists::Selection MapLists::readSelection(QStringList& entries) {
     return Selection::Read;
 }
 
+QString MapLists::loadFailedText() const {
+    // The specified box says only "Error"; the file and the reason follow it.
+    return LoadFailedText + QStringLiteral("\r\r") + QDir::toNativeSeparators(m_records.path()) +
+           TextRules::BoxBreak + m_records.errorString();
+}
+
 void MapLists::load(MapListsView& view) {
     QStringList available;
     const bool availableOk = availableMaps(available);
     view.setAvailableMaps(available);
     if (!availableOk) {
-        m_prompter.tell(LoadFailedText, LoadFailedTitle, Prompter::Icon::Critical);
+        m_prompter.tell(loadFailedText(), LoadFailedTitle, Prompter::Icon::Critical);
         return;
     }
     if (!available.isEmpty()) {
@@ -147,7 +155,7 @@ void MapLists::load(MapListsView& view) {
         bool ok = false;
         const int record = m_records.find(available.first(), m_buffer, &ok);
         if (!ok) {
-            m_prompter.tell(LoadFailedText, LoadFailedTitle, Prompter::Icon::Critical);
+            m_prompter.tell(loadFailedText(), LoadFailedTitle, Prompter::Icon::Critical);
             return;
         }
         view.setCurrentMapRecord(record);

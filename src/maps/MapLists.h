@@ -49,6 +49,9 @@ public:
     static qsizetype insertPosition(const QStringList& sortedEntries, const QString& entry);
 
 private:
+    // "Error", then the catalogue's path and why it could not be read.
+    QString loadFailedText() const;
+
     QString m_programDir;
     MapRecordFile& m_records;
     MapRecord& m_buffer;

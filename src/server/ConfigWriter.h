@@ -18,7 +18,7 @@ public:
     // (ENOENT, EACCES, EIO ...) for the caller's box, 0 on success.
     struct Result {
         int error = 0;
-        QString file;   // the file or folder that failed
+        QString file;   // the file or folder that failed; empty for a refused text
         QString reason; // the system's words for it
         bool ok() const { return error == 0; }
     };
@@ -39,9 +39,10 @@ public:
     static const QString SubFolderError;      // the box's text
     static const QString SubFolderErrorTitle; // "Error"
     static const QStringList StubLines;       // default.cfg and autoexec.cfg
-    // Why a player password was refused (EINVAL): it would not stay inside
-    // its quotes in the script.
-    static const QString PasswordRefused;
+    // A refused text (EINVAL) comes back with its reason and no file: a
+    // quoted text that would not stay inside its quotes (QuotedValues), or
+    // a command line that would not stay inside its comment.
+    static const QString CommandLineRefused;
 
     // The boxes for a selected map left out of the rotation.
     static QString unsafeMapWarning(const QString& name);

@@ -46,15 +46,35 @@ QString flagText(bool b) {
 
 // Reads stored texts and turns them into values by the control's kind,
 // throwing Unusable for a text the kind cannot take.
+//
+// A group read again after such a failure (see replayWithDefaults) takes
+// the values it read before the failure from the store once more, and the
+// default for the failing value and every one after it.
 class Reader {
 public:
     explicit Reader(const SettingsStore& store) : m_store(store) {}
 
+    // Starts counting the reads of a group.
+    void beginGroup() {
+        m_reads = 0;
+        m_storedReads = -1;
+    }
+    // The group failed at its last read: read it again with defaults from
+    // that read on.
+    void replayWithDefaults() {
+        m_storedReads = m_reads - 1;
+        m_reads = 0;
+    }
+
     QString text(const QString& section, const QString& k, const QString& def) const {
+        if (!fromStore())
+            return def;
         return m_store.read(section, k, def);
     }
 
     long long whole(const QString& section, const QString& k, long long def) const {
+        if (!fromStore())
+            return def;
         long long n = 0;
         if (!TextRules::parseWholeNumber(m_store.read(section, k, def), n))
             throw Unusable();
@@ -62,10 +82,22 @@ public:
     }
 
     int ranged(const QString& section, const QString& k, int def, int min, int max) const {
-        const long long n = whole(section, k, def);
-        if (n < min || n > max)
+        if (!fromStore())
+            return def;
+        long long n = 0;
+        if (!TextRules::parseWholeNumber(m_store.read(section, k, static_cast<long long>(def)), n) ||
+            n < min || n > max)
             throw Unusable();
         return static_cast<int>(n);
+    }
+
+    // A value read earlier, checked here: counts as a read of its own.
+    long long accepted(bool usable, long long value, long long def) const {
+        if (!fromStore())
+            return def;
+        if (!usable)
+            throw Unusable();
+        return value;
     }
 
     // 0 clear, 1 ticked, 2 greyed.
@@ -80,6 +112,8 @@ public:
 
     // "True", "False" (any letter case) or a number, 0 being false.
     bool flag(const QString& section, const QString& k, bool def) const {
+        if (!fromStore())
+            return def;
         const QString t = m_store.read(section, k, def);
         const QString word = TextRules::trimBlanks(t);
         if (word.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
@@ -93,7 +127,15 @@ public:
     }
 
 private:
+    bool fromStore() const {
+        const bool stored = m_storedReads < 0 || m_reads < m_storedReads;
+        ++m_reads;
+        return stored;
+    }
+
     const SettingsStore& m_store;
+    mutable int m_reads = 0;
+    int m_storedReads = -1; // reads taken from the store; -1 for all
 };
 
 } // namespace
@@ -214,7 +256,7 @@ QString ProfileStore::loadCDLetter() const {
 
 void ProfileStore::load(ServerProfile& p, const LoadHooks& hooks) {
     const ServerProfile defaults;
-    const Reader r(m_settings);
+    Reader r(m_settings);
     const int rosterLength = p.rosterLength();
     if (p.botSelected.size() != rosterLength)
         p.botSelected.resize(rosterLength, false);
@@ -228,10 +270,25 @@ void ProfileStore::load(ServerProfile& p, const LoadHooks& hooks) {
             hooks.procedure(proc);
     };
     auto group = [&](const QString& text, auto&& body) {
+        r.beginGroup();
+        try {
+            body();
+            return;
+        } catch (const Unusable&) {
+            reportGroup(text);
+        } catch (const std::exception&) {
+            reportGroup(text);
+            return;
+        }
+        // The value that could not be used, and the group's values after
+        // it, take their defaults: the control then shows, and the next
+        // save writes, what an empty store gives (never a list without a
+        // selection that the stored text never asked for).
+        r.replayWithDefaults();
         try {
             body();
         } catch (const std::exception&) {
-            reportGroup(text);
+            // Told already.
         }
     };
 
@@ -240,10 +297,9 @@ void ProfileStore::load(ServerProfile& p, const LoadHooks& hooks) {
         shown(ProfileField::StatusBar);
     });
     group(groupText(2), [&] {
-        const long long tab = r.whole(Settings, QStringLiteral("LastTab"), defaults.lastTab);
-        if (tab != Page::Retired && (tab < 0 || tab >= Page::Count))
-            throw Unusable();
-        p.lastTab = Page::opened(static_cast<int>(tab));
+        const int tab = r.ranged(Settings, QStringLiteral("LastTab"), defaults.lastTab, 0,
+                                 static_cast<int>(Page::Retired));
+        p.lastTab = Page::opened(tab);
         shown(ProfileField::SSTab1);
     });
     group(groupText(3), [&] {
@@ -258,8 +314,8 @@ void ProfileStore::load(ServerProfile& p, const LoadHooks& hooks) {
         p.txtServerPW = readPassword(General, QStringLiteral("Password"));
         shown(ProfileField::txtServerPW);
     });
-    // When the stored game type cannot be read, the next group works with
-    // the position the list already has, so the list stays as it was.
+    // When the stored game type cannot be read, group 6 fails and gives the
+    // next group the default instead.
     long long gameType = p.cmbGameType;
     group(groupText(6), [&] {
         p.txtConsolePW = readPassword(General, QStringLiteral("RconPassword"));
@@ -267,13 +323,12 @@ void ProfileStore::load(ServerProfile& p, const LoadHooks& hooks) {
         gameType = r.whole(General, QStringLiteral("GameType"), defaults.cmbGameType);
     });
     group(groupText(7, gameType), [&] {
-        long long position = gameType;
         // Capture the Flag was stored as its game number once.
-        if (gameType == GameType::gameValue(GameType::CaptureTheFlag))
-            position = GameType::CaptureTheFlag;
-        if (position < -1 || position >= GameType::Count)
-            throw Unusable();
-        p.cmbGameType = static_cast<int>(position);
+        const long long stored = gameType == GameType::gameValue(GameType::CaptureTheFlag)
+                                     ? static_cast<long long>(GameType::CaptureTheFlag)
+                                     : gameType;
+        p.cmbGameType = static_cast<int>(
+            r.accepted(stored >= -1 && stored < GameType::Count, stored, defaults.cmbGameType));
         shown(ProfileField::cmbGameType);
     });
     group(groupText(8), [&] {
@@ -453,7 +508,7 @@ void ProfileStore::load(ServerProfile& p, const LoadHooks& hooks) {
         p.txtLogFile = r.text(Advanced, QStringLiteral("LogName"), defaults.txtLogFile);
         shown(ProfileField::txtLogFile);
         run(ProfileProcedure::EnableLogFileControls);
-        p.txtCDROM = loadCDLetter();
+        p.txtCDROM = r.text(Advanced, QStringLiteral("CDLetter"), defaults.txtCDROM);
         shown(ProfileField::txtCDROM);
         run(ProfileProcedure::EnablePasswordControls);
     });

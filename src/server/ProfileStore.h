@@ -107,7 +107,8 @@ public:
     // Reads every stored value into the profile in its fixed order of groups.
     // A group that meets an unusable stored text shows one error box and the
     // load goes on with the next group; the values that group read before the
-    // failure stay in the profile, the rest of it keeps what it held. The
+    // failure stay in the profile, the unusable one and the rest of the group
+    // take their defaults (a failing hook leaves the rest as it was). The
     // roster length is profile.rosterLength(); botSelected is sized to it.
     void load(ServerProfile& profile, const LoadHooks& hooks = {});
 

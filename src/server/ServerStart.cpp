@@ -8,6 +8,8 @@
 #include "ServerProfile.h"
 #include "TextRules.h"
 
+#include <QtGlobal>
+
 #include <cerrno>
 #include <exception>
 
@@ -27,8 +29,13 @@ QString ServerStart::programPath(const QString& q3Path, const QString& q3Exe) {
     return q3Path + u'/' + TextRules::trimBlanks(q3Exe);
 }
 
-QString ServerStart::errorText(const QString& stage, int error) {
-    return stage + QStringLiteral("\r\rError: ") + TextRules::numberText(error);
+QString ServerStart::errorText(const QString& stage, int error, const QString& reason) {
+    const QString meaning = qt_error_string(error);
+    QString text = stage + QStringLiteral("\r\rError: ") + TextRules::numberText(error) +
+                   QStringLiteral(" (") + meaning + u')';
+    if (!reason.isEmpty() && reason != meaning)
+        text += TextRules::BoxBreak + reason;
+    return text;
 }
 
 ServerStart::Outcome ServerStart::run(const ServerProfile& profile, const QString& q3Path,
@@ -36,8 +43,9 @@ ServerStart::Outcome ServerStart::run(const ServerProfile& profile, const QStrin
     Outcome out;
     try {
         out.parameterText = CommandLine::parameterText(profile, m_clock.now());
-        if (const int e = writeConfig(configFile(q3Path), out.parameterText); e != 0) {
-            out.error = e;
+        if (const WriteResult w = writeConfig(configFile(q3Path), out.parameterText); w.error != 0) {
+            out.error = w.error;
+            out.reason = w.reason;
             return out;
         }
         // There are no drives to change; entering the folder is checked
@@ -52,6 +60,7 @@ ServerStart::Outcome ServerStart::run(const ServerProfile& profile, const QStrin
             programPath(q3Path, q3Exe), CommandLine::splitArguments(out.parameterText), q3Path);
         if (!r.started) {
             out.error = r.error != 0 ? r.error : ENOEXEC;
+            out.reason = r.errorString;
             return out;
         }
         out.started = true;

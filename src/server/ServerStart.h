@@ -13,9 +13,14 @@ class ProcessLauncher;
 // error number, for the launch's "Warning!" box.
 class ServerStart {
 public:
-    // Writes the main configuration file with the command-line comment;
-    // returns 0 on success, else the failure's error number.
-    using ConfigWriter = std::function<int(const QString& cfgFileName, const QString& parameterText)>;
+    // What writing the scripts came to: error 0 on success, else the
+    // failure's error number and, where known, its reason in words.
+    struct WriteResult {
+        int error = 0;
+        QString reason;
+    };
+    // Writes the main configuration file with the command-line comment.
+    using ConfigWriter = std::function<WriteResult(const QString& cfgFileName, const QString& parameterText)>;
 
     struct Outcome {
         bool started = false;
@@ -23,6 +28,7 @@ public:
         QString parameterText;
         QString stage; // empty for failures while the scripts are written
         int error = 0;
+        QString reason; // what the writer or the launcher said, when it said more than the number
     };
 
     ServerStart(ProcessLauncher& launcher, const Clock& clock) : m_launcher(launcher), m_clock(clock) {}
@@ -37,7 +43,10 @@ public:
 
     static const QString ErrorTitle;  // "Warning!"
     static const QString FolderStage; // "Error changing directories"
-    static QString errorText(const QString& stage, int error);
+    // The stage, an empty line and "Error:  2 (No such file or directory)":
+    // the number with the system's words for it, then the reason when it
+    // says more.
+    static QString errorText(const QString& stage, int error, const QString& reason = QString());
 
     static const QString DuplicateTitle; // "Duplicate Server Confirmation"
     static const QString DuplicateQuestion;

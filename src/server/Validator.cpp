@@ -2,6 +2,7 @@
 
 #include "GameKinds.h"
 #include "Prompter.h"
+#include "QuotedValues.h"
 #include "TextRules.h"
 
 #include <exception>
@@ -23,6 +24,31 @@ constexpr long long MaxAutoBots = 32;
 } // namespace
 
 const QString Validator::StopTitle = QStringLiteral("Warning!");
+const QString Validator::RefusedTitle = QStringLiteral("Warning");
+
+namespace {
+
+Validator::Focus focusOf(QuotedValues::Box box) {
+    using B = QuotedValues::Box;
+    using F = Validator::Focus;
+    switch (box) {
+    case B::txtServerName:
+        return F::txtServerName;
+    case B::txtMOTD:
+        return F::txtMOTD;
+    case B::txtWarmUpTime:
+        return F::txtWarmUpTime;
+    case B::txtConsolePW:
+        return F::txtConsolePW;
+    case B::txtServerPW:
+        return F::txtServerPW;
+    case B::txtLogFile:
+        return F::txtLogFile;
+    }
+    return F::None;
+}
+
+} // namespace
 
 Validator::Result Validator::validate(ServerProfile& profile, MapLimitFields& limits) const {
     try {
@@ -129,5 +155,12 @@ Validator::Result Validator::runChecks(ServerProfile& p, MapLimitFields& limits)
         return stop(
             QStringLiteral("The drive letter you have specified for your CD ROM is invalid.") + Breaks2 +
             QStringLiteral("Either uncheck the box next to it, or enter a valid drive letter (example: D:)"));
+    // 15. The texts written between double quotes must stay inside them.
+    if (const QList<QuotedValues::Refusal> refused = QuotedValues::refusals(p); !refused.isEmpty()) {
+        const QuotedValues::Refusal& first = refused.first();
+        m_prompter.tell(first.reason + Breaks2 + QStringLiteral("Please change it."), RefusedTitle,
+                        Icon::Warning);
+        return {false, focusOf(first.box)};
+    }
     return {true, Focus::None};
 }

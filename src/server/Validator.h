@@ -19,9 +19,18 @@ struct MapLimitFields {
 // Saving the options after a pass is the caller's step.
 class Validator {
 public:
-    // The field the user is taken to (Advanced page, whole text selected,
+    // The field the user is taken to (its page shown, whole text selected,
     // focus given) when a check stops for a value to be changed.
-    enum class Focus { None, txtLogFile, txtHunkMegs };
+    enum class Focus {
+        None,
+        txtLogFile,
+        txtHunkMegs,
+        txtServerName,
+        txtMOTD,
+        txtWarmUpTime,
+        txtConsolePW,
+        txtServerPW
+    };
 
     struct Result {
         bool passed = false;
@@ -48,7 +57,8 @@ public:
 
     Result validate(ServerProfile& profile, MapLimitFields& limits) const;
 
-    static const QString StopTitle; // "Warning!"
+    static const QString StopTitle;    // "Warning!"
+    static const QString RefusedTitle; // "Warning": a quoted text that would not stay in its quotes
 
 private:
     Result runChecks(ServerProfile& p, MapLimitFields& limits) const;

@@ -192,8 +192,9 @@ public:
     bool ValidateAll();
     // The task of the server started last in this run; 0 before the first.
     long long ServerTaskID = 0;
-    // The launch's "Warning!" box: the stage, an empty line, the error line.
-    void showLaunchError(const QString& stage, int error);
+    // The launch's "Warning!" box: the stage, an empty line, the error line
+    // (and the reason, when one is known).
+    void showLaunchError(const QString& stage, int error, const QString& reason = QString());
     // What the script writers need of the window, over the catalogue given.
     struct ScriptContext scriptContext(class MapRecordFile& records);
 

@@ -18,11 +18,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 
 #include <cerrno>
 #include <exception>
@@ -36,8 +38,8 @@ const QString MapRecordStage = QStringLiteral("Error writing maps.dat");
 
 } // namespace
 
-void MainWindow::showLaunchError(const QString& stage, int error) {
-    context().prompter->tell(ServerStart::errorText(stage, error), ServerStart::ErrorTitle,
+void MainWindow::showLaunchError(const QString& stage, int error, const QString& reason) {
+    context().prompter->tell(ServerStart::errorText(stage, error, reason), ServerStart::ErrorTitle,
                              Prompter::Icon::Critical);
 }
 
@@ -65,6 +67,43 @@ bool MainWindow::ServerRunning() {
         return false;
     }
 }
+
+namespace {
+
+// The box a stopping check takes the user to.
+QLineEdit* focusBox(const MainWindow& w, Validator::Focus focus) {
+    using F = Validator::Focus;
+    switch (focus) {
+    case F::None:
+        break;
+    case F::txtLogFile:
+        return w.txtLogFile;
+    case F::txtHunkMegs:
+        return w.txtHunkMegs;
+    case F::txtServerName:
+        return w.txtServerName;
+    case F::txtMOTD:
+        return w.txtMOTD;
+    case F::txtWarmUpTime:
+        return w.txtWarmUpTime;
+    case F::txtConsolePW:
+        return w.txtConsolePW;
+    case F::txtServerPW:
+        return w.txtServerPW;
+    }
+    return nullptr;
+}
+
+// The page of the tab strip that holds a control; -1 for none.
+int pageOf(const MainWindow& w, const QWidget* control) {
+    for (int i = 0; i < w.SSTab1->count(); ++i) {
+        if (w.SSTab1->widget(i)->isAncestorOf(control))
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
 
 bool MainWindow::ValidateAll() {
     try {
@@ -104,8 +143,8 @@ bool MainWindow::ValidateAll() {
         };
         const Validator::Result r = Validator(*context().prompter, showRepair).validate(p, limits);
         if (r.focus != Validator::Focus::None) {
-            QLineEdit* box = r.focus == Validator::Focus::txtLogFile ? txtLogFile : txtHunkMegs;
-            if (!setTab(Page::Advanced))
+            QLineEdit* box = focusBox(*this, r.focus);
+            if (!box || !setTab(pageOf(*this, box)))
                 return false;
             box->setSelection(0, static_cast<int>(box->text().size()));
             box->setFocus();
@@ -157,13 +196,18 @@ void MainWindow::cmdStart_Click() {
     // 6.-10. From here every failure ends in the launch's error box.
     BusyPointer busy(this);
     const ServerStart::ConfigWriter writeConfig = [this](const QString& cfgFileName, const QString& params) {
-        return WriteConfig(cfgFileName, true, params).error;
+        const ConfigWriter::Result r = WriteConfig(cfgFileName, true, params);
+        // The file that failed goes with the reason; a refused text has none.
+        const QString reason = r.file.isEmpty() || r.reason.isEmpty()
+                                   ? r.reason
+                                   : QDir::toNativeSeparators(r.file) + QStringLiteral(": ") + r.reason;
+        return ServerStart::WriteResult{r.error, reason};
     };
     const ServerStart::Outcome out =
         ServerStart(*context().launcher, *context().clock).run(profile(), Q3Path, Q3Exe, writeConfig);
     if (!out.started) {
         busy.release();
-        showLaunchError(out.stage, out.error);
+        showLaunchError(out.stage, out.error, out.reason);
         return;
     }
     ServerTaskID = out.taskId;

@@ -166,7 +166,10 @@ void PathDialog::txtPath_Change() {
 }
 
 void PathDialog::cmdBrowse_Click() {
-    const QString chosen = fileChooser ? fileChooser(this, m_q3Path) : QString();
+    // The game's folder when one is known, else the user's home: the working
+    // folder the program was started in says nothing about the game.
+    const QString start = !m_q3Path.isEmpty() && QFileInfo(m_q3Path).isDir() ? m_q3Path : QDir::homePath();
+    const QString chosen = fileChooser ? fileChooser(this, start) : QString();
     if (chosen.isEmpty())
         return; // cancelled: nothing changes
     const QString path = QFileInfo(chosen).absoluteFilePath();
@@ -299,6 +302,9 @@ QString PathDialog::chooseExecutable(QWidget* parent, const QString& startFolder
     dialog.setNameFilters({ExeFilter, LinuxFilter});
     QObject::connect(&dialog, &QFileDialog::filterSelected, filter,
                      [filter](const QString& f) { filter->setExecutablesOnly(f == LinuxFilter); });
+    // Programs here have no suffix: the filter that finds them comes first.
+    dialog.selectNameFilter(LinuxFilter);
+    filter->setExecutablesOnly(true);
 #endif
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
