@@ -1,1 +1,3 @@
 # Tests of the mapeditor area.
+brindlock_test(tst_levelpicture tst_LevelPicture.cpp PictureFixtures.h)
+target_link_libraries(tst_levelpicture PRIVATE PkgConfig::LIBZIP)
