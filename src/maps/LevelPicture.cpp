@@ -41,10 +41,10 @@ const QString TgaSuffix = QStringLiteral(".tga");
 // is a damaged file, and decoding it would only allocate the promise.
 constexpr long long MaxPixels = 4096LL * 4096LL;
 
-// Entries of a folder spelled like name in some letter case, the exact
-// spelling first.
-QStringList spellings(const QDir& dir, const QString& name) {
-    QStringList out{name};
+// The other spellings of name in a folder, in name order; the folder is
+// only listed when the name as spelled is not there.
+QStringList otherSpellings(const QDir& dir, const QString& name) {
+    QStringList out;
     const QStringList entries =
         dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
     for (const QString& entry : entries) {
@@ -57,16 +57,18 @@ QStringList spellings(const QDir& dir, const QString& name) {
 QString locateBelow(const QString& folder, const QStringList& parts, qsizetype at) {
     const QDir dir(folder);
     const bool last = at == parts.size() - 1;
-    for (const QString& spelling : spellings(dir, parts.at(at))) {
+    const auto tryPath = [&](const QString& spelling) -> QString {
         const QString path = dir.filePath(spelling);
-        if (last) {
-            if (CatalogueFiles::fileExists(path))
-                return path;
-        } else if (QFileInfo(path).isDir()) {
-            const QString found = locateBelow(path, parts, at + 1);
-            if (!found.isEmpty())
-                return found;
-        }
+        if (last)
+            return CatalogueFiles::fileExists(path) ? path : QString();
+        return QFileInfo(path).isDir() ? locateBelow(path, parts, at + 1) : QString();
+    };
+    const QString& name = parts.at(at);
+    if (QString found = tryPath(name); !found.isEmpty())
+        return found;
+    for (const QString& spelling : otherSpellings(dir, name)) {
+        if (QString found = tryPath(spelling); !found.isEmpty())
+            return found;
     }
     return QString();
 }
