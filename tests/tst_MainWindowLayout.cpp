@@ -145,8 +145,8 @@ void TestMainWindowLayout::controls_data() {
     row("cmdAddSelMap", "QPushButton", ">>", 0, false, "Frame14", true);
     row("cmdSearchMaps", "QPushButton", "Search", 0, false, "Frame14", true);
     row("lblMap", "QLineEdit", "", 0, false, "Picture3", true);
-    row("txtMapCapturelimit", "QLineEdit", "", 3, false, "Picture3", true);
-    row("txtMapKnockback", "QLineEdit", "", 4, false, "Picture3", true);
+    row("txtMapCapturelimit", "QLineEdit", "", 3, true, "Picture3", true);
+    row("txtMapKnockback", "QLineEdit", "", 4, true, "Picture3", true);
     row("Label44", "QLabel", "KnockBack", 0, false, "Picture3", true);
     row("cmdDefault", "QPushButton", "Use Settings as Default", 0, false, "Picture3", true);
     row("cmdRemSelMap", "QPushButton", "<<", 0, false, "Frame15", true);

@@ -1,4 +1,7 @@
 # Sources of the map editor and its level picture.
+target_sources(brindlock_maps PRIVATE
+    maps/LevelPicture.cpp maps/LevelPicture.h
+)
 target_sources(brindlock_ui PRIVATE
     ui/MainWindowMapEditor.cpp
 )

@@ -233,8 +233,20 @@ public:
     // The editor on the Maps page, tied to record CurMapRec, and its picture.
     // Registers the editor's handlers; once, after the controls exist.
     void connectMapEditor();
+    // Write the editor back into record CurMapRec, then show the list's
+    // current map (fields and picture) and tie the editor to its record.
     void MapList_Click();
     void SelMap_Click();
+    // Draws a TGA picture on imgMap at its own size from the top-left
+    // corner, cut off at the edges; a file that cannot be read leaves the
+    // surface empty.
+    void ShowTGA(const QString& picName);
+    // The editor's fields into record CurMapRec, when it is tied to one and
+    // the name box holds more than blanks.
+    void writeBackMapEditor();
+    // The steps after the write-back, for the current entry of either list.
+    void showListedMap(QListWidget* list, bool available);
+    void showLevelPicture(const QString& entry);
 
     // ---- selected maps (MainWindowSelectedMaps.cpp) ----
     // The Selected list's operations, the map pop-up menu, the map dialog's

@@ -337,7 +337,8 @@ void MainWindowForm::buildMapsPage(QWidget* page) {
     line(preview.x() - 2, preview.bottom() + 1, preview.width() + 4, 2, "#202020");
     imgMap = named(new QLabel(Picture3), "imgMap");
     imgMap->setGeometry(preview);
-    imgMap->setAlignment(Qt::AlignCenter);
+    // TGA pictures are drawn at their own size from the top-left corner.
+    imgMap->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     imgMap1 = named(new QLabel(Picture3), "imgMap1");
     imgMap1->setGeometry(preview);
     imgMap1->setScaledContents(true);
@@ -347,17 +348,17 @@ void MainWindowForm::buildMapsPage(QWidget* page) {
 
     const int limitsTop = preview.bottom() + 8;
     Label45 = makeLabel(Picture3, "Label45", QStringLiteral("Time Limit"), 6, limitsTop, 70, 14);
-    txtMapTimeLimit = makeBox(Picture3, "txtMapTimeLimit", 6, limitsTop + 14, 44, 3);
+    txtMapTimeLimit = makeBox(Picture3, "txtMapTimeLimit", 6, limitsTop + 14, 44, 3, true);
     Label46 = makeLabel(Picture3, "Label46", QStringLiteral("Frag Limit"), 6, limitsTop + 38, 70, 14);
-    txtMapFragLimit = makeBox(Picture3, "txtMapFragLimit", 6, limitsTop + 52, 44, 3);
+    txtMapFragLimit = makeBox(Picture3, "txtMapFragLimit", 6, limitsTop + 52, 44, 3, true);
     Label47 = makeLabel(Picture3, "Label47", QStringLiteral("Capture Limit"), 6, limitsTop + 76, 78, 14);
-    txtMapCapturelimit = makeBox(Picture3, "txtMapCapturelimit", 6, limitsTop + 90, 44, 3);
+    txtMapCapturelimit = makeBox(Picture3, "txtMapCapturelimit", 6, limitsTop + 90, 44, 3, true);
     Label41 = makeLabel(Picture3, "Label41", QStringLiteral("Gravity"), 88, limitsTop, 60, 14);
-    txtMapGravity = makeBox(Picture3, "txtMapGravity", 88, limitsTop + 14, 50, 4);
+    txtMapGravity = makeBox(Picture3, "txtMapGravity", 88, limitsTop + 14, 50, 4, true);
     Label43 = makeLabel(Picture3, "Label43", QStringLiteral("Speed"), 88, limitsTop + 38, 60, 14);
-    txtMapSpeed = makeBox(Picture3, "txtMapSpeed", 88, limitsTop + 52, 50, 4);
+    txtMapSpeed = makeBox(Picture3, "txtMapSpeed", 88, limitsTop + 52, 50, 4, true);
     Label44 = makeLabel(Picture3, "Label44", QStringLiteral("KnockBack"), 88, limitsTop + 76, 60, 14);
-    txtMapKnockback = makeBox(Picture3, "txtMapKnockback", 88, limitsTop + 90, 50, 4);
+    txtMapKnockback = makeBox(Picture3, "txtMapKnockback", 88, limitsTop + 90, 50, 4, true);
     cmdDefault = makeButton(Picture3, "cmdDefault", QStringLiteral("Use Settings as Default"), 4, 220, 142);
 
     lblMapFilename = makeLabel(page, "lblMapFilename", QString(), 160, 250, 150);
