@@ -231,12 +231,23 @@ void MainWindow::buildWindow() {
         w->setEnabled(false);
         w->setFocusPolicy(Qt::NoFocus);
     }
-    cDialog = named(new QFileDialog(this, QStringLiteral("Select a config file to be executed")), "cDialog");
-    cDialog->hide();
+    // The config file chooser (cDialog) is built when first needed:
+    // configFileChooser().
 
     buildTabOrder();
     // Centred on the screen when first shown, with the menu bar in place.
     installEventFilter(this);
+}
+
+QFileDialog* MainWindow::configFileChooser() {
+    // A file dialog costs a good part of the window's start for a chooser
+    // that most runs never open.
+    if (!cDialog) {
+        cDialog =
+            named(new QFileDialog(this, QStringLiteral("Select a config file to be executed")), "cDialog");
+        cDialog->hide();
+    }
+    return cDialog;
 }
 
 void MainWindow::buildGeneralPage(QWidget* page) {

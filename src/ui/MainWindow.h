@@ -136,7 +136,8 @@ public:
     QLabel* lblPrivateClients = nullptr;
     QListWidget* File1 = nullptr;
     QLabel* lblMapFilename = nullptr;
-    QFileDialog* cDialog = nullptr;
+    QFileDialog* cDialog = nullptr; // null until configFileChooser() builds it
+    QFileDialog* configFileChooser();
 
     // General page
     QGroupBox* Frame4 = nullptr;
@@ -342,8 +343,15 @@ public:
     // Fills MapList and SelMap (from mapsel.txt) and their frame captions;
     // setting each list's first position runs its click handler.
     void LoadMaps();
-    // Writes SelMap to mapsel.txt.
+    // Writes SelMap to mapsel.txt; an untouched list that never came from a
+    // usable catalogue leaves the file as it is.
     void SaveMaps();
+    QStringList selectedEntries() const;
+    // Whether the last LoadMaps filled both lists, what SelMap then held,
+    // and whether start-up found the catalogue usable.
+    bool m_mapListsLoaded = false;
+    QStringList m_selectionAsLoaded;
+    bool m_catalogueUsable = true;
     void cmdSearchMaps_Click();
     void cmdDefault_Click();
     // Puts a map into MapList at its place in the list's order (letter case

@@ -99,14 +99,17 @@ bool MainWindow::Form_Load() {
         m_ctx.prompter->tell(CatalogueStartup::failureText(presence, m_ctx.programDir), WarningTitle,
                              Prompter::Icon::Critical);
     }
+    m_catalogueUsable = !reported;
     if (presence.outcome != Outcome::CatalogueUnreadable) {
         const CatalogueStartup::Result repair = CatalogueStartup::repairIfDamaged(m_ctx.programDir, MapRec);
         if (repair.outcome == Outcome::Repaired) {
             m_ctx.prompter->tell(CatalogueStartup::repairNoticeText(), QStringLiteral("Notice"),
                                  Prompter::Icon::Information);
-        } else if (repair.outcome != Outcome::Present && !reported) {
-            m_ctx.prompter->tell(CatalogueStartup::failureText(repair, m_ctx.programDir), WarningTitle,
-                                 Prompter::Icon::Critical);
+        } else if (repair.outcome != Outcome::Present) {
+            m_catalogueUsable = false;
+            if (!reported)
+                m_ctx.prompter->tell(CatalogueStartup::failureText(repair, m_ctx.programDir), WarningTitle,
+                                     Prompter::Icon::Critical);
         }
     }
 
