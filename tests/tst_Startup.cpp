@@ -27,9 +27,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 #include <memory>
 
@@ -185,6 +188,8 @@ private slots:
     void firstRecord();
     void noCatalogueAtAll();
     void unreadableCatalogueLeftAlone();
+    void unusableCatalogueKeepsTheRotation_data();
+    void unusableCatalogueKeepsTheRotation();
     void searchAtStartupFollowsStoredCheck_data();
     void searchAtStartupFollowsStoredCheck();
     void startupLoadsListsAndOptions();
@@ -440,6 +445,16 @@ void TestStartup::firstRecord_data() {
     QTest::newRow("no whole record") << QByteArray() << true;
     QTest::newRow("deleted by the user") << record("", "", Kept).toBytes() << false;
     QTest::newRow("intact custom map") << record("Mine", "mymap", Kept).toBytes() << false;
+    // Bytes that were never written by the program, such as a file of noise.
+    QByteArray noise(MapRecord::Size, Qt::Uninitialized);
+    QRandomGenerator random(71);
+    for (char& c : noise)
+        c = char(random.bounded(256));
+    QTest::newRow("random bytes") << noise << true;
+    QTest::newRow("control characters in the name")
+        << record(QStringLiteral("Mine\x01"), "mymap", Kept).toBytes() << true;
+    QTest::newRow("a limit that is no number")
+        << record("Mine", "mymap", {"20", "2o", "0", "800", "320", "1000"}).toBytes() << true;
 }
 
 void TestStartup::firstRecord() {
@@ -511,6 +526,45 @@ void TestStartup::unreadableCatalogueLeftAlone() {
         QVERIFY(run.prompter.boxes().at(0).text.startsWith(QStringLiteral("Unable to read instmaps.dat!")));
         QCOMPARE(readBytes(run.mapsDat()), damaged);
     }
+}
+
+void TestStartup::unusableCatalogueKeepsTheRotation_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("firstBox"); // how the first box begins
+    QTest::newRow("folder") << "folder"
+                            << "Unable to read maps.dat!";
+    QTest::newRow("FIFO") << "fifo"
+                          << "Unable to read maps.dat!";
+    QTest::newRow("no catalogue, no factory copy") << "none"
+                                                   << "Unable to find maps.dat!";
+}
+
+// A catalogue that start-up cannot use shows its box without waiting, and
+// the rotation saved at the last close survives this run's close.
+void TestStartup::unusableCatalogueKeepsTheRotation() {
+    QFETCH(QString, kind);
+    QFETCH(QString, firstBox);
+    Run run;
+    run.storeValidLocation();
+    const QByteArray rotation("q3dm1\r\nmymap  \r\n");
+    writeBytes(run.mapsel(), rotation);
+    if (kind == u"folder") {
+        QVERIFY(QDir().mkpath(run.mapsDat()));
+    } else if (kind == u"fifo") {
+        QCOMPARE(::mkfifo(QFile::encodeName(run.mapsDat()).constData(), 0600), 0);
+    } else {
+        QVERIFY(QFile::remove(run.instMapsDat()));
+    }
+    run.start();
+    QVERIFY(run.window->isVisible());
+    QVERIFY(!run.prompter.boxes().isEmpty());
+    QVERIFY2(run.prompter.boxes().at(0).text.startsWith(firstBox),
+             qPrintable(run.prompter.boxes().at(0).text));
+    if (kind == u"fifo")
+        QVERIFY(run.prompter.boxes().at(0).text.contains(QStringLiteral("This is not a regular file.")));
+    run.window->close();
+    QCOMPARE(run.ends, 1);
+    QCOMPARE(readBytes(run.mapsel()), rotation);
 }
 
 // Only a stored "True" makes start-up search the archives; a damaged one in
