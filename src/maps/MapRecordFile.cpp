@@ -13,6 +13,7 @@
 
 #include <limits>
 #include <utility>
+#include <vector>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -259,7 +260,10 @@ struct MapRecordFile::Cache {
     QByteArray bytes; // the whole records, nothing after them
     int count = 0;
     // Key -> number of the first record carrying it; "" -> first deleted.
-    QHash<QByteArray, int> index;
+    // An open-addressing table of record numbers (0: free slot) whose keys
+    // are read from the records themselves: building it allocates nothing
+    // per record, so even a start-up that looks up three names pays little.
+    std::vector<int> table;
     bool indexed = false;
     // While held: the open file, how many holds there are, and the appended
     // records not yet written, which start at byte pendingAt.
@@ -290,55 +294,94 @@ struct MapRecordFile::Cache {
         data.truncate(qsizetype(count) * RecordSize);
         bytes = std::move(data);
         stamp = s;
-        index.clear();
+        table.clear();
         indexed = false;
         valid = true;
     }
 
-    void addFirst(const QByteArray& key, int n) {
-        if (!index.contains(key))
-            index.insert(key, n);
+    // The key of record n without its blanks; compared in small letters.
+    QByteArrayView rawKeyAt(int n) const {
+        return trimmedBlanks(at(n) + KeyOffset, KeyWidth);
     }
 
-    void buildIndex() {
-        index.clear();
-        index.reserve(count);
-        for (int n = 1; n <= count; ++n)
-            addFirst(keyAt(n), n);
+    static size_t hashOf(QByteArrayView lowered) {
+        size_t h = 14695981039346656037ull;
+        for (const char c : lowered)
+            h = (h ^ uchar(c)) * 1099511628211ull;
+        return h;
+    }
+    bool keyIs(int n, QByteArrayView lowered) const {
+        const QByteArrayView raw = rawKeyAt(n);
+        if (raw.size() != lowered.size())
+            return false;
+        for (qsizetype i = 0; i < raw.size(); ++i) {
+            if (lowerLatin1(raw[i]) != lowered[i])
+                return false;
+        }
+        return true;
+    }
+
+    // The slot holding the record with this key, or the free slot where it
+    // would go.
+    size_t slotOf(QByteArrayView lowered, size_t hash) const {
+        const size_t mask = table.size() - 1;
+        size_t i = hash & mask;
+        while (table[i] != 0 && !keyIs(table[i], lowered))
+            i = (i + 1) & mask;
+        return i;
+    }
+
+    // Record n goes in unless an earlier record has its key.
+    void addFirst(int n) {
+        if (size_t(n) * 2 > table.size()) {
+            buildIndex(n);
+            return;
+        }
+        const QByteArray lowered = keyOfBytes(at(n) + KeyOffset, KeyWidth);
+        const size_t i = slotOf(lowered, hashOf(lowered));
+        if (table[i] == 0)
+            table[i] = n;
+    }
+
+    // At least room for the first `upTo` records at half load.
+    void buildIndex(int upTo = 0) {
+        size_t size = 64;
+        while (size < size_t(std::max(count, upTo)) * 4)
+            size *= 2;
+        table.assign(size, 0);
+        const size_t mask = size - 1;
+        char lowered[KeyWidth];
+        for (int n = 1; n <= count; ++n) {
+            const QByteArrayView raw = rawKeyAt(n);
+            for (qsizetype k = 0; k < raw.size(); ++k)
+                lowered[k] = lowerLatin1(raw[k]);
+            const QByteArrayView key(lowered, raw.size());
+            size_t i = hashOf(key) & mask;
+            while (table[i] != 0 && !keyIs(table[i], key))
+                i = (i + 1) & mask;
+            if (table[i] == 0)
+                table[i] = n;
+        }
         indexed = true;
     }
 
     int find(const QByteArray& key) {
         if (!indexed)
             buildIndex();
-        return index.value(key, -1);
+        const int n = table[slotOf(key, hashOf(key))];
+        return n == 0 ? -1 : n;
     }
 
-    // Keeps the index true after record n now carries newKey instead of
-    // oldKey (oldKey empty and n past the old end for an append).
+    // Keeps the index true after record n was appended or rewritten. A
+    // rewrite that changes the key, which only the map editor and Delete
+    // make, has the index built anew at the next lookup.
     void rekey(int n, const QByteArray& oldKey, const QByteArray& newKey, bool appended) {
         if (!indexed)
             return;
-        if (appended) {
-            addFirst(newKey, n);
-            return;
-        }
-        if (oldKey == newKey)
-            return;
-        auto it = index.find(newKey);
-        if (it == index.end() || it.value() > n)
-            index.insert(newKey, n);
-        if (index.value(oldKey) == n) {
-            int next = -1;
-            for (int m = n + 1; m <= count && next < 0; ++m) {
-                if (keyAt(m) == oldKey)
-                    next = m;
-            }
-            if (next > 0)
-                index.insert(oldKey, next);
-            else
-                index.remove(oldKey);
-        }
+        if (appended)
+            addFirst(n);
+        else if (oldKey != newKey)
+            indexed = false;
     }
 };
 
