@@ -40,6 +40,7 @@ private slots:
     void progressWindowStaysWhileSearching();
     void progressWindowShowsFramesNotSteps();
     void fullCatalogueFromTheButton();
+    void reloadOfUnchangedListsStartsAfresh();
     void defaultButton();
     void saveAndAddKeepTheirRules();
 
@@ -207,6 +208,24 @@ void TestCatalogueWindow::fullCatalogueFromTheButton() {
                             "for new ones."));
     QCOMPARE(box.title, QStringLiteral("Warning"));
     QCOMPARE(m_w->MapList->count(), MapRecordFile::MaxRecords);
+}
+
+// A reload that finds the same maps keeps the items, yet leaves the list as
+// a fresh fill does: the first entry current and alone selected, its click
+// handler run again.
+void TestCatalogueWindow::reloadOfUnchangedListsStartsAfresh() {
+    m_w->LoadMaps();
+    const QListWidgetItem* first = m_w->MapList->item(0);
+    m_w->MapList->setCurrentRow(2, QItemSelectionModel::ClearAndSelect);
+    m_w->MapList->item(1)->setSelected(true);
+    m_clicks.clear();
+    m_w->LoadMaps();
+    QCOMPARE(m_w->MapList->item(0), first);
+    QCOMPARE(entries(m_w->MapList), (QStringList{"Alpha", "beta", "zeta"}));
+    QCOMPARE(m_w->MapList->currentRow(), 0);
+    QCOMPARE(m_w->MapList->selectedItems().size(), 1);
+    QCOMPARE(m_clicks, (QStringList{"MapList Alpha", "SelMap beta"}));
+    QCOMPARE(m_w->Frame14->title(), QStringLiteral("3 Available Maps"));
 }
 
 void TestCatalogueWindow::defaultButton() {

@@ -45,6 +45,14 @@ public:
     void setAvailableMaps(const QStringList& sortedEntries) override {
         MainWindow::Quiet quiet(m_w);
         QListWidget* list = m_w.MapList;
+        // The same entries again (a start-up search that found nothing new
+        // is followed by the start-up's own reload): the items stay, in the
+        // state a fresh fill leaves, with no current entry and none selected.
+        if (holds(list, sortedEntries)) {
+            list->setCurrentRow(-1);
+            list->clearSelection();
+            return;
+        }
         // Filled in order with sorting off, then sorted once (a no-op here),
         // instead of a sorted insert per entry.
         list->setSortingEnabled(false);
@@ -68,6 +76,16 @@ public:
     }
 
 private:
+    static bool holds(const QListWidget* list, const QStringList& entries) {
+        if (list->count() != entries.size())
+            return false;
+        for (int i = 0; i < list->count(); ++i) {
+            if (list->item(i)->text() != entries.at(i))
+                return false;
+        }
+        return true;
+    }
+
     MainWindow& m_w;
 };
 

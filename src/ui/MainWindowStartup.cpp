@@ -22,6 +22,10 @@
 #include <QPushButton>
 #include <QWindow>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
 const QString WarningTitle = QStringLiteral("Warning!");
@@ -130,6 +134,11 @@ bool MainWindow::Form_Load() {
     Label20->setText(WebSiteURL);
     Label23->setText(FeedbackEmail);
     lblScrolling->setText(aboutText());
+#ifdef __GLIBC__
+    // The catalogue's copy in memory and the lists' working copies are gone
+    // again; without this the C library keeps their pages for the whole run.
+    malloc_trim(0);
+#endif
     return true;
 }
 
