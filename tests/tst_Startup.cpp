@@ -188,6 +188,7 @@ private slots:
     void firstRecord();
     void noCatalogueAtAll();
     void unreadableCatalogueLeftAlone();
+    void fullCatalogueIsToldAndStartGoesOn();
     void unusableCatalogueKeepsTheRotation_data();
     void unusableCatalogueKeepsTheRotation();
     void searchAtStartupFollowsStoredCheck_data();
@@ -526,6 +527,31 @@ void TestStartup::unreadableCatalogueLeftAlone() {
         QVERIFY(run.prompter.boxes().at(0).text.startsWith(QStringLiteral("Unable to read instmaps.dat!")));
         QCOMPARE(readBytes(run.mapsDat()), damaged);
     }
+}
+
+// A catalogue that holds the most maps it can: one box at start-up, the
+// import list kept for later, and the window opens with every map listed.
+void TestStartup::fullCatalogueIsToldAndStartGoesOn() {
+    Run run;
+    run.storeValidLocation();
+    run.store("Settings", "CheckNewMaps", QStringLiteral("True"));
+    QByteArray full;
+    for (int i = 1; i <= 32766; ++i)
+        full += record(QStringLiteral("Map %1").arg(i), QStringLiteral("m%1").arg(i), Kept).toBytes();
+    writeBytes(run.mapsDat(), full);
+    writeBytes(run.gameDir + QStringLiteral("/baseq3/maps/newmap.bsp"), "bsp");
+    const QString list = run.programDir + QStringLiteral("/maplist.txt");
+    writeBytes(list, "listed\r\n");
+    run.start();
+    QVERIFY(run.window->isVisible());
+    QCOMPARE(run.prompter.boxes().size(), 1);
+    QVERIFY(run.prompter.boxes().at(0).text.startsWith(
+        QStringLiteral("The map catalogue is full: it cannot hold more than 32766 maps")));
+    QVERIFY(run.prompter.boxes().at(0).text.endsWith(
+        QStringLiteral("maplist.txt has been kept, so that its maps are added at a later start.")));
+    QCOMPARE(readBytes(list), QByteArray("listed\r\n"));
+    QCOMPARE(readBytes(run.mapsDat()), full);
+    QCOMPARE(run.window->MapList->count(), 32766);
 }
 
 void TestStartup::unusableCatalogueKeepsTheRotation_data() {
