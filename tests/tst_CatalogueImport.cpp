@@ -1,6 +1,7 @@
 #include "CatalogueFiles.h"
 #include "CatalogueFixtures.h"
 #include "CatalogueImport.h"
+#include "FileSizeLimit.h"
 #include "MapDefaults.h"
 #include "ScriptedPrompter.h"
 #include "TextRules.h"
@@ -21,6 +22,8 @@ private slots:
     void unusableNamesAreRefused_data();
     void unusableNamesAreRefused();
     void failingImportListIsNotImportedAgain();
+    void fullCatalogueIsToldOnce_data();
+    void fullCatalogueIsToldOnce();
     void searchFailureSkipsTheFolderScan();
 
 private:
@@ -166,22 +169,74 @@ void TestCatalogueImport::unusableNamesAreRefused() {
 }
 
 void TestCatalogueImport::failingImportListIsNotImportedAgain() {
-    // A full catalogue refuses every append.
+    // A catalogue that may not grow refuses every append.
     QStringList names;
-    for (int i = 0; i < MapRecordFile::MaxRecords; ++i)
+    for (int i = 0; i < 10; ++i)
         names << QStringLiteral("m%1").arg(i);
     QVERIFY(writeBytes(dat(), catalogue(names)));
     QVERIFY(writeBytes(list(), "m5\r\nnewmap\r\nother\r\n"));
-    const QList<ScriptedPrompter::Box> boxes = runImport();
+    {
+        const FileSizeLimit limit(10 * MapRecord::Size);
+        QVERIFY(limit.active());
+        const QList<ScriptedPrompter::Box> boxes = runImport();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.first().text, CatalogueImport::ImportFailedText);
+        QCOMPARE(boxes.first().title, QStringLiteral("Warning"));
+        QVERIFY(!QFile::exists(list()));
+        QVERIFY(runImport().isEmpty());
+    }
+    QCOMPARE(records(dat()).size(), 10);
+}
+
+void TestCatalogueImport::fullCatalogueIsToldOnce_data() {
+    QTest::addColumn<bool>("search");   // the PK3 search runs and meets the full catalogue
+    QTest::addColumn<bool>("looseMap"); // a new map in the maps folder
+    QTest::addColumn<QByteArray>("mapList");
+    QTest::addColumn<bool>("listKept");
+    QTest::newRow("import list") << false << false << QByteArray("m5\r\nnewmap\r\n") << true;
+    QTest::newRow("search, then the import list") << true << false << QByteArray("newmap\r\n") << true;
+    QTest::newRow("maps folder") << false << true << QByteArray() << false;
+    QTest::newRow("import list of known maps") << true << false << QByteArray("m5\r\n") << false;
+}
+
+// A full catalogue says so once, whichever step meets it first; an import
+// list whose names could not be added stays for a later start.
+void TestCatalogueImport::fullCatalogueIsToldOnce() {
+    QFETCH(bool, search);
+    QFETCH(bool, looseMap);
+    QFETCH(QByteArray, mapList);
+    QFETCH(bool, listKept);
+    QStringList names;
+    for (int i = 0; i < MapRecordFile::MaxRecords; ++i)
+        names << QStringLiteral("m%1").arg(i);
+    const QByteArray full = catalogue(names);
+    QVERIFY(writeBytes(dat(), full));
+    if (looseMap)
+        touch("baseq3/maps/loose.bsp");
+    if (!mapList.isEmpty())
+        QVERIFY(writeBytes(list(), mapList));
+    int current = 3;
+    const QList<ScriptedPrompter::Box> boxes = runImport(
+        search,
+        [&] {
+            MapRecordFile file(dat());
+            return file.append(record(QStringLiteral("found")));
+        },
+        &current);
     QCOMPARE(boxes.size(), 1);
-    QCOMPARE(boxes.first().text,
-             QStringLiteral("Error importing maplist.txt, not every map it lists could be "
-                            "added.\r\rmaplist.txt has been deleted, so that it is not "
-                            "read again."));
     QCOMPARE(boxes.first().title, QStringLiteral("Warning"));
-    QVERIFY(!QFile::exists(list()));
-    QVERIFY(runImport().isEmpty());
-    QCOMPARE(records(dat()).size(), MapRecordFile::MaxRecords);
+    QCOMPARE(boxes.first().icon, Prompter::Icon::Warning);
+    QString text = QStringLiteral("The map catalogue is full: it cannot hold more than 32766 maps, so no new "
+                                  "maps could be added.\r\rDelete maps that you no longer play to make room "
+                                  "for new ones.");
+    if (listKept)
+        text += QStringLiteral("\r\rmaplist.txt has been kept, so that its maps are added at a later start.");
+    QCOMPARE(boxes.first().text, text);
+    QCOMPARE(QFile::exists(list()), listKept);
+    if (listKept)
+        QCOMPARE(readBytes(list()), mapList);
+    QCOMPARE(current, search || looseMap ? -1 : 3);
+    QCOMPARE(readBytes(dat()), full);
 }
 
 void TestCatalogueImport::searchFailureSkipsTheFolderScan() {

@@ -5,6 +5,7 @@
 #include "ScriptedPrompter.h"
 #include "WindowDriver.h"
 
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,6 +39,9 @@ private slots:
     void startUpImportFillsTheLists();
     void searchButtonAddsAndReloads();
     void progressWindowStaysWhileSearching();
+    void progressWindowShowsFramesNotSteps();
+    void fullCatalogueFromTheButton();
+    void reloadOfUnchangedListsStartsAfresh();
     void defaultButton();
     void saveAndAddKeepTheirRules();
 
@@ -148,6 +152,84 @@ void TestCatalogueWindow::progressWindowStaysWhileSearching() {
     QVERIFY(m_prompter.boxes().isEmpty());
     QCOMPARE(entries(m_w->pakMaps), (QStringList{"Gamma.bsp", "ZETA.bsp"}));
     QCOMPARE(files(program("maps.dat")).size(), 5);
+}
+
+// The labels as they were painted, each time one was.
+class PaintLog : public QObject {
+public:
+    QStringList headers, statuses;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            if (watched->objectName() == u"lblHeader")
+                headers << static_cast<QLabel*>(watched)->text();
+            else if (watched->objectName() == u"lblStatus")
+                statuses << static_cast<QLabel*>(watched)->text();
+        }
+        return false;
+    }
+};
+
+// A search of thousands of maps paints its labels once per frame of the
+// display at most, not once per map, and the last texts are on the screen
+// before the window closes.
+void TestCatalogueWindow::progressWindowShowsFramesNotSteps() {
+    QList<QByteArray> members;
+    for (int i = 0; i < 3000; ++i)
+        members << "maps/many" + QByteArray::number(i) + ".bsp";
+    QVERIFY(writeZip(game("baseq3/many.pk3"), members));
+    m_w->show();
+    PaintLog log;
+    qApp->installEventFilter(&log);
+    QElapsedTimer timer;
+    timer.start();
+    m_w->runClick(m_w->cmdSearchMaps);
+    const qint64 elapsed = timer.elapsed();
+    qApp->removeEventFilter(&log);
+    QVERIFY(m_prompter.boxes().isEmpty());
+    QCOMPARE(files(program("maps.dat")).size(), 5 + 3000);
+    QVERIFY(!log.statuses.isEmpty());
+    QCOMPARE(log.headers.last(), QStringLiteral("Done"));
+    QCOMPARE(log.statuses.last(), QStringLiteral("Finished loading maps"));
+    // 60 frames a second, and a few paints of the opening and the close.
+    QVERIFY2(log.statuses.size() <= elapsed / 16 + 4,
+             qPrintable(QStringLiteral("%1 paints in %2 ms").arg(log.statuses.size()).arg(elapsed)));
+}
+
+// The button meets a full catalogue: it says so, and the lists are reloaded.
+void TestCatalogueWindow::fullCatalogueFromTheButton() {
+    QStringList names;
+    for (int i = 0; i < MapRecordFile::MaxRecords; ++i)
+        names << QStringLiteral("m%1").arg(i);
+    QVERIFY(writeBytes(program("maps.dat"), catalogue(names)));
+    m_w->runClick(m_w->cmdSearchMaps);
+    QCOMPARE(m_prompter.boxes().size(), 1);
+    const ScriptedPrompter::Box box = m_prompter.boxes().first();
+    QCOMPARE(box.text,
+             QStringLiteral("The map catalogue is full: it cannot hold more than 32766 maps, so no new "
+                            "maps could be added.\r\rDelete maps that you no longer play to make room "
+                            "for new ones."));
+    QCOMPARE(box.title, QStringLiteral("Warning"));
+    QCOMPARE(m_w->MapList->count(), MapRecordFile::MaxRecords);
+}
+
+// A reload that finds the same maps keeps the items, yet leaves the list as
+// a fresh fill does: the first entry current and alone selected, its click
+// handler run again.
+void TestCatalogueWindow::reloadOfUnchangedListsStartsAfresh() {
+    m_w->LoadMaps();
+    const QListWidgetItem* first = m_w->MapList->item(0);
+    m_w->MapList->setCurrentRow(2, QItemSelectionModel::ClearAndSelect);
+    m_w->MapList->item(1)->setSelected(true);
+    m_clicks.clear();
+    m_w->LoadMaps();
+    QCOMPARE(m_w->MapList->item(0), first);
+    QCOMPARE(entries(m_w->MapList), (QStringList{"Alpha", "beta", "zeta"}));
+    QCOMPARE(m_w->MapList->currentRow(), 0);
+    QCOMPARE(m_w->MapList->selectedItems().size(), 1);
+    QCOMPARE(m_clicks, (QStringList{"MapList Alpha", "SelMap beta"}));
+    QCOMPARE(m_w->Frame14->title(), QStringLiteral("3 Available Maps"));
 }
 
 void TestCatalogueWindow::defaultButton() {

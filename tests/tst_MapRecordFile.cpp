@@ -1,3 +1,5 @@
+#include "CatalogueStartup.h"
+#include "FileSizeLimit.h"
 #include "MapRecordFile.h"
 
 #include <QDateTime>
@@ -8,6 +10,9 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
+#include <sys/stat.h>
 
 namespace {
 
@@ -85,6 +90,10 @@ private slots:
     void fullCatalogueRefusesAppend();
     void hugeFileIsRefusedNotRead();
     void folderIsNoCatalogue();
+    void specialFileIsNoCatalogue_data();
+    void specialFileIsNoCatalogue();
+    void heldFileAppendsInBatches();
+    void cutAtEveryByteOfABatch();
 };
 
 void TestMapRecordFile::emptyOrMissingFile_data() {
@@ -378,7 +387,7 @@ void TestMapRecordFile::rewriteWithAnEarlierRecordsName() {
 void TestMapRecordFile::writeFailsCleanly_data() {
     QTest::addColumn<QString>("kind");
     QTest::newRow("read-only file") << "readonly";
-    QTest::newRow("device that fails every write") << "full";
+    QTest::newRow("file that may not grow") << "nogrowth";
 }
 
 void TestMapRecordFile::writeFailsCleanly() {
@@ -401,9 +410,12 @@ void TestMapRecordFile::writeFailsCleanly() {
             immutable = path;
         }
     } else {
-        path = QStringLiteral("/dev/full");
-        if (!QFileInfo::exists(path))
-            QFAIL("No /dev/full here to fail a write");
+        writeBytes(path, bytes);
+    }
+    std::unique_ptr<FileSizeLimit> limit;
+    if (kind == u"nogrowth") {
+        limit = std::make_unique<FileSizeLimit>(bytes.size());
+        QVERIFY(limit->active());
     }
 
     MapRecordFile file(path);
@@ -415,10 +427,18 @@ void TestMapRecordFile::writeFailsCleanly() {
     QCOMPARE(file.count(buffer, &ok), before);
     QVERIFY(ok);
     QCOMPARE(file.find(QStringLiteral("c"), buffer), -1);
-    if (kind == u"readonly") {
-        QCOMPARE(file.find(QStringLiteral("b"), buffer), 2);
-        QCOMPARE(readBytes(path), bytes);
-    }
+    QCOMPARE(file.find(QStringLiteral("b"), buffer), 2);
+    QCOMPARE(readBytes(path), bytes);
+
+    // Held, an append waits for its batch and fails with it; the copy in
+    // memory is then read anew. A file that cannot be written is not held.
+    const bool held = file.hold();
+    QCOMPARE(held, kind == u"nogrowth");
+    QCOMPARE(file.append(makeRecord(QStringLiteral("c"))), held);
+    QCOMPARE(file.release(), !held);
+    QCOMPARE(file.count(buffer, &ok), before);
+    QCOMPARE(file.find(QStringLiteral("c"), buffer), -1);
+    QCOMPARE(readBytes(path), bytes);
 }
 
 void TestMapRecordFile::writeOutOfRange() {
@@ -528,6 +548,105 @@ void TestMapRecordFile::folderIsNoCatalogue() {
     QVERIFY(!file.append(makeRecord(QStringLiteral("new"))));
     QCOMPARE(buffer, untouched);
     QVERIFY(QFileInfo(path).isDir());
+}
+
+void TestMapRecordFile::specialFileIsNoCatalogue_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("device") << "device";
+}
+
+// Only a regular file is a catalogue: a FIFO would block the opening until
+// someone writes to it, a device would read and write without end. Each is
+// refused at once, with a reason, and left as it is.
+void TestMapRecordFile::specialFileIsNoCatalogue() {
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("maps.dat"));
+    if (kind == u"fifo")
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else
+        path = QStringLiteral("/dev/null");
+    MapRecordFile file(path);
+    MapRecord buffer;
+    bool ok = true;
+    QCOMPARE(file.count(buffer, &ok), 0);
+    QVERIFY(!ok);
+    QCOMPARE(file.errorString(), QStringLiteral("This is not a regular file."));
+    QCOMPARE(file.find(QStringLiteral("kept"), buffer, &ok), -1);
+    QVERIFY(!ok);
+    QVERIFY(!file.hold());
+    QVERIFY(!file.append(makeRecord(QStringLiteral("new"))));
+    QVERIFY(!file.cutTrailingPiece());
+    if (kind == u"fifo")
+        QVERIFY(!QFileInfo(path).isFile() && QFileInfo::exists(path));
+}
+
+// Held, appends are seen by every lookup at once and reach the file in
+// batches, in order; rewrites and a second object on the path see them too.
+void TestMapRecordFile::heldFileAppendsInBatches() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("maps.dat"));
+    const QByteArray old = recordsOf({"a", "b"}) + QByteArray(30, 'x');
+    writeBytes(path, old);
+    QByteArray expected = old.left(2 * MapRecord::Size);
+    MapRecordFile file(path);
+    MapRecord buffer;
+    QVERIFY(file.hold());
+    const int n = MapRecordFile::AppendBatch + 10;
+    for (int i = 1; i <= n; ++i) {
+        const MapRecord r = makeRecord(QStringLiteral("new%1").arg(i));
+        QVERIFY(file.append(r));
+        expected += r.toBytes();
+        QCOMPARE(file.find(QStringLiteral("NEW%1").arg(i), buffer), i + 2);
+    }
+    // One whole batch is in the file, over the trailing piece; the rest waits.
+    QCOMPARE(readBytes(path), expected.left((2 + MapRecordFile::AppendBatch) * MapRecord::Size));
+    MapRecordFile other(path);
+    QCOMPARE(other.count(buffer), n + 2);
+    QVERIFY(file.read(n + 2, buffer));
+    buffer.set(MapRecord::FragLimit, QStringLiteral("7"));
+    QVERIFY(other.write(n + 2, buffer));
+    expected.replace(qsizetype(n + 1) * MapRecord::Size, MapRecord::Size, buffer.toBytes());
+    QCOMPARE(readBytes(path), expected);
+    QVERIFY(file.append(makeRecord(QStringLiteral("last"))));
+    expected += makeRecord(QStringLiteral("last")).toBytes();
+    QVERIFY(file.release());
+    QCOMPARE(readBytes(path), expected);
+    QCOMPARE(file.find(QStringLiteral("last"), buffer), n + 3);
+}
+
+// A kill while a batch is written leaves the old records followed by part of
+// the batch. Wherever the file was cut, the next start's catalogue check
+// keeps the old records and every whole new one, and nothing of a record cut
+// short.
+void TestMapRecordFile::cutAtEveryByteOfABatch() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("maps.dat"));
+    const QByteArray old = recordsOf({"a", "b", "c"});
+    writeBytes(path, old);
+    {
+        MapRecordFile file(path);
+        QVERIFY(file.hold());
+        for (int i = 0; i < 4; ++i)
+            QVERIFY(file.append(makeRecord(QStringLiteral("new%1").arg(i))));
+        QVERIFY(file.release());
+    }
+    const QByteArray whole = readBytes(path);
+    QCOMPARE(whole.size(), old.size() + 4 * MapRecord::Size);
+    for (qsizetype cut = old.size(); cut <= whole.size(); ++cut) {
+        writeBytes(path, whole.left(cut));
+        MapRecord buffer;
+        QCOMPARE(CatalogueStartup::repairIfDamaged(dir.path(), buffer).outcome,
+                 CatalogueStartup::Outcome::Present);
+        const qsizetype kept = cut - cut % MapRecord::Size;
+        QCOMPARE(readBytes(path), whole.left(kept));
+        MapRecordFile file(path);
+        QCOMPARE(file.count(buffer), int(kept / MapRecord::Size));
+        // The next append follows the last whole record.
+        QVERIFY(file.append(makeRecord(QStringLiteral("again"))));
+        QCOMPARE(readBytes(path), whole.left(kept) + makeRecord(QStringLiteral("again")).toBytes());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestMapRecordFile)

@@ -29,10 +29,13 @@
 #include <QListView>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <sys/stat.h>
 
 #include <memory>
 
@@ -189,6 +192,9 @@ private slots:
     void firstRecord();
     void noCatalogueAtAll();
     void unreadableCatalogueLeftAlone();
+    void fullCatalogueIsToldAndStartGoesOn();
+    void unusableCatalogueKeepsTheRotation_data();
+    void unusableCatalogueKeepsTheRotation();
     void searchAtStartupFollowsStoredCheck_data();
     void searchAtStartupFollowsStoredCheck();
     void startupLoadsListsAndOptions();
@@ -501,6 +507,16 @@ void TestStartup::firstRecord_data() {
     QTest::newRow("no whole record") << QByteArray() << true;
     QTest::newRow("deleted by the user") << record("", "", Kept).toBytes() << false;
     QTest::newRow("intact custom map") << record("Mine", "mymap", Kept).toBytes() << false;
+    // Bytes that were never written by the program, such as a file of noise.
+    QByteArray noise(MapRecord::Size, Qt::Uninitialized);
+    QRandomGenerator random(71);
+    for (char& c : noise)
+        c = char(random.bounded(256));
+    QTest::newRow("random bytes") << noise << true;
+    QTest::newRow("control characters in the name")
+        << record(QStringLiteral("Mine\x01"), "mymap", Kept).toBytes() << true;
+    QTest::newRow("a limit that is no number")
+        << record("Mine", "mymap", {"20", "2o", "0", "800", "320", "1000"}).toBytes() << true;
 }
 
 void TestStartup::firstRecord() {
@@ -573,6 +589,70 @@ void TestStartup::unreadableCatalogueLeftAlone() {
         QVERIFY(run.prompter.boxes().at(0).text.startsWith(QStringLiteral("Unable to read instmaps.dat!")));
         QCOMPARE(readBytes(run.mapsDat()), damaged);
     }
+}
+
+// A catalogue that holds the most maps it can: one box at start-up, the
+// import list kept for later, and the window opens with every map listed.
+void TestStartup::fullCatalogueIsToldAndStartGoesOn() {
+    Run run;
+    run.storeValidLocation();
+    run.store("Settings", "CheckNewMaps", QStringLiteral("True"));
+    QByteArray full;
+    for (int i = 1; i <= 32766; ++i)
+        full += record(QStringLiteral("Map %1").arg(i), QStringLiteral("m%1").arg(i), Kept).toBytes();
+    writeBytes(run.mapsDat(), full);
+    writeBytes(run.gameDir + QStringLiteral("/baseq3/maps/newmap.bsp"), "bsp");
+    const QString list = run.programDir + QStringLiteral("/maplist.txt");
+    writeBytes(list, "listed\r\n");
+    run.start();
+    QVERIFY(run.window->isVisible());
+    QCOMPARE(run.prompter.boxes().size(), 1);
+    QVERIFY(run.prompter.boxes().at(0).text.startsWith(
+        QStringLiteral("The map catalogue is full: it cannot hold more than 32766 maps")));
+    QVERIFY(run.prompter.boxes().at(0).text.endsWith(
+        QStringLiteral("maplist.txt has been kept, so that its maps are added at a later start.")));
+    QCOMPARE(readBytes(list), QByteArray("listed\r\n"));
+    QCOMPARE(readBytes(run.mapsDat()), full);
+    QCOMPARE(run.window->MapList->count(), 32766);
+}
+
+void TestStartup::unusableCatalogueKeepsTheRotation_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("firstBox"); // how the first box begins
+    QTest::newRow("folder") << "folder"
+                            << "Unable to read maps.dat!";
+    QTest::newRow("FIFO") << "fifo"
+                          << "Unable to read maps.dat!";
+    QTest::newRow("no catalogue, no factory copy") << "none"
+                                                   << "Unable to find maps.dat!";
+}
+
+// A catalogue that start-up cannot use shows its box without waiting, and
+// the rotation saved at the last close survives this run's close.
+void TestStartup::unusableCatalogueKeepsTheRotation() {
+    QFETCH(QString, kind);
+    QFETCH(QString, firstBox);
+    Run run;
+    run.storeValidLocation();
+    const QByteArray rotation("q3dm1\r\nmymap  \r\n");
+    writeBytes(run.mapsel(), rotation);
+    if (kind == u"folder") {
+        QVERIFY(QDir().mkpath(run.mapsDat()));
+    } else if (kind == u"fifo") {
+        QCOMPARE(::mkfifo(QFile::encodeName(run.mapsDat()).constData(), 0600), 0);
+    } else {
+        QVERIFY(QFile::remove(run.instMapsDat()));
+    }
+    run.start();
+    QVERIFY(run.window->isVisible());
+    QVERIFY(!run.prompter.boxes().isEmpty());
+    QVERIFY2(run.prompter.boxes().at(0).text.startsWith(firstBox),
+             qPrintable(run.prompter.boxes().at(0).text));
+    if (kind == u"fifo")
+        QVERIFY(run.prompter.boxes().at(0).text.contains(QStringLiteral("This is not a regular file.")));
+    run.window->close();
+    QCOMPARE(run.ends, 1);
+    QCOMPARE(readBytes(run.mapsel()), rotation);
 }
 
 // Only a stored "True" makes start-up search the archives; a damaged one in

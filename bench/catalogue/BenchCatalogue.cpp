@@ -1,31 +1,50 @@
-// Times the start-up import on a large game folder: the map defaults, the
-// PK3 search over 1,000 archives, the scan of 2,000 loose map files, an
-// import list of 1,000 names and the loading of the lists, on a catalogue of
-// 20,000 maps; and, over the same archives, Info-ZIP's "zipinfo -1", which
-// only reads their directories. The import must not be slower than that.
-// The same run at half the size shows how the time grows: twice the time
-// for twice the work is linear, four times would be quadratic.
+// Measures the start-up against what it stands on, side by side in one run
+// with interleaved rounds, each figure a ratio with its median and range:
+//
+// - the start-up import (map defaults, PK3 search over 1,000 archives, scan
+//   of 2,000 loose maps, an import list of 1,000 names, list loading, on a
+//   catalogue of 20,000 maps) against Info-ZIP's "zipinfo -1" over the same
+//   archives, and against a bare reader of their central directories;
+// - the same import through the main window, with its progress window,
+//   against the import alone;
+// - whole starts of the program (bench_window), process start to the main
+//   window's first frame: the first start with that import against
+//   zipinfo, a later start with "Search for new maps at startup" on against
+//   the same start with it off, and a start against a bare Qt window
+//   started the same way;
+// - resident memory five seconds after the window is shown, against the
+//   bare window.
+//
+// The import at half size shows how its time grows: twice the time for
+// twice the work is linear. "--save-catalogue <file>" instead writes the
+// maps.dat of one import at a tenth of the size, to compare two builds.
+#include "AppContext.h"
 #include "CatalogueFiles.h"
 #include "CatalogueImport.h"
 #include "IniSettingsStore.h"
+#include "MainWindow.h"
 #include "MapDefaults.h"
 #include "MapLists.h"
 #include "MapListsView.h"
 #include "MapRecordFile.h"
 #include "MapSearch.h"
 #include "MapSearchProgress.h"
-#include "PakLister.h"
 #include "ScriptedPrompter.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QListWidget>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <algorithm>
-#include <array>
+#include <chrono>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 #include <zip.h>
 
 namespace {
@@ -37,7 +56,6 @@ constexpr int MapsPerArchive = 20; // half of them new
 constexpr int OtherMembersPerArchive = 30;
 constexpr int LooseMaps = 2000;   // half of them new
 constexpr int ListedNames = 1000; // half of them new
-constexpr int Runs = 5;
 
 class NoProgress : public MapSearchProgress {
 public:
@@ -147,152 +165,339 @@ bool makeGameFolder(const QString& gameDir, const Size& size) {
     return true;
 }
 
-enum Phase { Defaults, Search, Scan, ImportList, Load, Total, Lister, Listing, PhaseCount };
-const std::array<const char*, PhaseCount> PhaseNames{"map defaults",
-                                                     "PK3 search (with its LoadMaps)",
-                                                     "maps folder scan",
-                                                     "import list",
-                                                     "LoadMaps",
-                                                     "whole start-up import",
-                                                     "the archive lister alone",
-                                                     "zipinfo -1 over the same archives"};
-using Times = std::array<double, PhaseCount>; // milliseconds
+// A bare reader of zip central directories: open, read the end record and
+// the directory, walk the names. What any lister must do at least.
+bool rawListing(const QString& path, QList<QByteArray>& names) {
+    names.clear();
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const off_t size = ::lseek(fd, 0, SEEK_END);
+    const off_t tail = std::min<off_t>(size, 22 + 65535);
+    QByteArray end(qsizetype(tail), Qt::Uninitialized);
+    bool ok = ::pread(fd, end.data(), size_t(tail), size - tail) == tail;
+    qsizetype at = ok ? end.lastIndexOf(QByteArray("PK\x05\x06", 4)) : -1;
+    ok = at >= 0 && at + 22 <= end.size();
+    const auto u16 = [](const char* p) { return quint32(uchar(p[0])) | quint32(uchar(p[1])) << 8; };
+    const auto u32 = [&](const char* p) { return u16(p) | u16(p + 2) << 16; };
+    if (ok) {
+        const char* e = end.constData() + at;
+        const quint32 count = u16(e + 10);
+        const quint32 dirSize = u32(e + 12);
+        const quint32 dirOffset = u32(e + 16);
+        QByteArray dir(qsizetype(dirSize), Qt::Uninitialized);
+        ok = ::pread(fd, dir.data(), dirSize, off_t(dirOffset)) == ssize_t(dirSize);
+        const char* p = dir.constData();
+        const char* stop = p + dir.size();
+        names.reserve(count);
+        for (quint32 i = 0; ok && i < count; ++i) {
+            ok = p + 46 <= stop && u32(p) == 0x02014b50;
+            if (!ok)
+                break;
+            const quint32 nameSize = u16(p + 28);
+            const quint32 skip = 46 + nameSize + u16(p + 30) + u16(p + 32);
+            ok = p + skip <= stop;
+            if (ok)
+                names.append(QByteArray(p + 46, qsizetype(nameSize)));
+            p += skip;
+        }
+    }
+    ::close(fd);
+    return ok;
+}
 
 double ms(const QElapsedTimer& t) {
     return double(t.nsecsElapsed()) / 1e6;
 }
 
-// One start-up import as start-up runs it (GetMapsFromBaseDir with the PK3
-// search on, then LoadMaps), each step timed, then zipinfo.
-bool runOnce(const QString& programDir, const QString& gameDir, const QByteArray& catalogue, const Size& size,
-             SettingsStore& settings, Times& times, QTextStream& out) {
-    if (!writeFile(CatalogueFiles::mapsDat(programDir), catalogue) ||
-        !writeFile(CatalogueFiles::mapList(programDir), mapListBytes(size))) {
-        out << "could not write the program folder\n";
-        return false;
+struct Set {
+    QString root, programDir, gameDir;
+    Size size;
+    QByteArray catalogue, mapList;
+    Set(const QString& r, int divisor) : root(r), size(divisor) {}
+    bool make(QTextStream& out) {
+        programDir = root + QStringLiteral("/program");
+        gameDir = root + QStringLiteral("/game");
+        QDir().mkpath(programDir);
+        out << "Generating " << size.archives << " archives (" << size.archives * MapsPerArchive << " maps, "
+            << size.archives * OtherMembersPerArchive << " other members), " << size.loose
+            << " loose maps, a catalogue of " << size.catalogue << " maps and an import list of "
+            << size.listed << " names...\n";
+        out.flush();
+        catalogue = catalogueBytes(size);
+        mapList = mapListBytes(size);
+        return makeGameFolder(gameDir, size);
     }
+    bool reset(const QString& folder) const {
+        return writeFile(CatalogueFiles::mapsDat(folder), catalogue) &&
+               writeFile(CatalogueFiles::mapList(folder), mapList);
+    }
+    QStringList archives() const {
+        QStringList out;
+        const QDir base(gameDir + QStringLiteral("/baseq3"));
+        for (const QString& a : base.entryList({QStringLiteral("*.pk3")}, QDir::Files))
+            out.append(base.filePath(a));
+        return out;
+    }
+};
+
+// The start-up import as start-up runs it, without a window: GetMapsFromBaseDir
+// with the PK3 search on, then LoadMaps.
+double importAlone(const Set& set, SettingsStore& settings, QTextStream& out) {
+    if (!set.reset(set.programDir))
+        return -1;
     ScriptedPrompter prompter;
     NoProgress progress;
     NoLists lists;
-    QElapsedTimer total;
-    QElapsedTimer step;
-    total.start();
+    QElapsedTimer t;
+    t.start();
     {
         MapRecord buffer;
-        MapRecordFile records(CatalogueFiles::mapsDat(programDir));
-        CatalogueImport import(programDir, gameDir, prompter, records, buffer);
-        MapLists loader(programDir, records, buffer, prompter);
-        step.start();
-        const MapDefaults defaults = MapDefaults::load(settings);
-        times[Defaults] = ms(step);
-        step.start();
-        MapSearch search(gameDir, prompter, records, buffer, progress);
-        const bool searched = search.run(defaults);
-        loader.load(lists);
-        times[Search] = ms(step);
-        step.start();
-        const bool scanned = searched && import.scanMapsFolder(defaults);
-        times[Scan] = ms(step);
-        step.start();
-        import.importMapList();
-        times[ImportList] = ms(step);
-        step.start();
-        loader.load(lists);
-        times[Load] = ms(step);
-        if (!scanned) {
-            out << "the import failed\n";
-            return false;
-        }
+        MapRecordFile records(CatalogueFiles::mapsDat(set.programDir));
+        CatalogueImport import(set.programDir, set.gameDir, prompter, records, buffer);
+        MapDefaults defaults;
+        int current = 0;
+        // The search ends with LoadMaps.
+        const auto search = [&] {
+            MapSearch pakSearch(set.gameDir, prompter, records, buffer, progress);
+            const bool ok = pakSearch.run(defaults);
+            NoLists searched;
+            MapLists(set.programDir, records, buffer, prompter).load(searched);
+            return ok;
+        };
+        import.run(settings, defaults, true, search, current);
+        MapLists(set.programDir, records, buffer, prompter).load(lists);
     }
-    times[Total] = ms(total);
-    const int added = lists.available - size.catalogue;
-    if (added != size.added() || !prompter.boxes().isEmpty()) {
-        out << "the import added " << added << " maps instead of " << size.added() << "\n";
-        return false;
+    const double elapsed = ms(t);
+    if (lists.available - set.size.catalogue != set.size.added() || !prompter.boxes().isEmpty()) {
+        out << "the import added " << lists.available - set.size.catalogue << " maps instead of "
+            << set.size.added() << "\n";
+        return -1;
     }
-
-    // The lister by itself over the same archives, for comparison.
-    step.start();
-    const QDir base(gameDir + QStringLiteral("/baseq3"));
-    for (const QString& archive : base.entryList({QStringLiteral("*.pk3")}, QDir::Files)) {
-        QList<QByteArray> names;
-        if (!PakLister::list(base.filePath(archive), names)) {
-            out << "could not list " << archive << "\n";
-            return false;
-        }
-    }
-    times[Lister] = ms(step);
-
-    step.start();
-    QProcess zipinfo;
-    zipinfo.setStandardOutputFile(QProcess::nullDevice());
-    zipinfo.start(QStringLiteral("zipinfo"),
-                  {QStringLiteral("-1"), gameDir + QStringLiteral("/baseq3/*.pk3")});
-    if (!zipinfo.waitForFinished(-1) || zipinfo.exitCode() != 0) {
-        out << "zipinfo failed\n";
-        return false;
-    }
-    times[Listing] = ms(step);
-    return true;
+    return elapsed;
 }
 
-// Median of each figure over the runs.
-bool measure(const QString& root, const Size& size, Times& median, QTextStream& out) {
-    const QString programDir = root + QStringLiteral("/program");
-    const QString gameDir = root + QStringLiteral("/game");
-    QDir().mkpath(programDir);
-    out << "Generating " << size.archives << " archives (" << size.archives * MapsPerArchive << " maps, "
-        << size.archives * OtherMembersPerArchive << " other members), " << size.loose
-        << " loose maps, a catalogue of " << size.catalogue << " maps and an import list of " << size.listed
-        << " names...\n";
-    out.flush();
-    if (!makeGameFolder(gameDir, size)) {
-        out << "could not write the game folder\n";
-        return false;
+// The same through the main window: its start-up step with the progress
+// window, then its LoadMaps.
+double importWithWindow(const Set& set, SettingsStore& settings, QTextStream& out) {
+    if (!set.reset(set.programDir))
+        return -1;
+    ScriptedPrompter prompter;
+    AppContext ctx;
+    ctx.settings = &settings;
+    ctx.prompter = &prompter;
+    ctx.programDir = set.programDir;
+    MainWindow w(ctx);
+    w.Q3Path = set.gameDir;
+    w.connectCatalogue();
+    w.MapCheckAtStartup = true;
+    QElapsedTimer t;
+    t.start();
+    w.GetMapsFromBaseDir();
+    w.LoadMaps();
+    const double elapsed = ms(t);
+    if (w.MapList->count() - set.size.catalogue != set.size.added() || !prompter.boxes().isEmpty()) {
+        out << "the window's import added " << w.MapList->count() - set.size.catalogue << " maps\n";
+        return -1;
     }
-    const QByteArray catalogue = catalogueBytes(size);
-    IniSettingsStore settings(root + QStringLiteral("/settings.ini"));
-    std::array<QList<double>, PhaseCount> all;
-    for (int run = 0; run < Runs; ++run) {
-        Times t{};
-        if (!runOnce(programDir, gameDir, catalogue, size, settings, t, out))
+    return elapsed;
+}
+
+double zipinfo(const Set& set) {
+    QElapsedTimer t;
+    t.start();
+    QProcess p;
+    p.setStandardOutputFile(QProcess::nullDevice());
+    p.start(QStringLiteral("zipinfo"), {QStringLiteral("-1"), set.gameDir + QStringLiteral("/baseq3/*.pk3")});
+    if (!p.waitForFinished(-1) || p.exitCode() != 0)
+        return -1;
+    return ms(t);
+}
+
+double rawReader(const Set& set) {
+    QElapsedTimer t;
+    t.start();
+    QList<QByteArray> names;
+    for (const QString& a : set.archives()) {
+        if (!rawListing(a, names))
+            return -1;
+    }
+    return ms(t);
+}
+
+// A window started as a process: milliseconds from the start to its first
+// frame, and the resident memory when asked for.
+struct Start {
+    double ms = -1;
+    double rssKb = -1;
+};
+
+Start startWindow(const QStringList& args, const QProcessEnvironment& env) {
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    const auto t0 = std::chrono::steady_clock::now().time_since_epoch();
+    p.start(QCoreApplication::applicationDirPath() + QStringLiteral("/bench_window"), args);
+    Start s;
+    if (!p.waitForFinished(120000) || p.exitCode() != 0)
+        return s;
+    for (const QByteArray& line : p.readAllStandardOutput().split('\n')) {
+        if (line.startsWith("frame "))
+            s.ms = double(line.mid(6).toLongLong() -
+                          std::chrono::duration_cast<std::chrono::nanoseconds>(t0).count()) /
+                   1e6;
+        else if (line.startsWith("rss "))
+            s.rssKb = line.mid(4).toDouble();
+    }
+    return s;
+}
+
+// The program folder and settings of bench_window's starts.
+struct Installed {
+    QString programDir, configDir;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    bool make(const QString& root, const Set& set) {
+        programDir = root + QStringLiteral("/installed");
+        configDir = root + QStringLiteral("/config");
+        const QString from = QCoreApplication::applicationDirPath();
+        QDir().mkpath(programDir + QStringLiteral("/Maps"));
+        for (const char* f : {"instmaps.dat", "botlist.txt", "Maps/DEFAULT.jpg"})
+            QFile::copy(from + u'/' + QLatin1String(f), programDir + u'/' + QLatin1String(f));
+        const QString exe = set.gameDir + QStringLiteral("/ioq3ded");
+        if (!writeFile(exe, "#!/bin/sh\nexit 0\n"))
             return false;
-        for (int p = 0; p < PhaseCount; ++p)
-            all[size_t(p)].append(t[size_t(p)]);
+        QFile::setPermissions(exe, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), configDir);
+        IniSettingsStore settings(settingsFile());
+        return settings.save(QStringLiteral("Settings"), QStringLiteral("Path"), set.gameDir) &&
+               settings.save(QStringLiteral("Settings"), QStringLiteral("Exe"), QStringLiteral("ioq3ded"));
     }
-    for (int p = 0; p < PhaseCount; ++p) {
-        QList<double>& v = all[size_t(p)];
-        std::sort(v.begin(), v.end());
-        median[size_t(p)] = v.at(Runs / 2);
+    // Where bench_window's settings store looks with this XDG_CONFIG_HOME.
+    QString settingsFile() const { return configDir + QStringLiteral("/bench_window/bench_window.ini"); }
+    bool searchAtStart(bool on) const {
+        IniSettingsStore settings(settingsFile());
+        return settings.save(QStringLiteral("Settings"), QStringLiteral("CheckNewMaps"),
+                             on ? QStringLiteral("True") : QStringLiteral("False"));
     }
-    out << "  " << size.added() << " maps added, " << size.catalogue + size.added()
-        << " in the catalogue afterwards; medians of " << Runs << " runs:\n";
-    for (int p = 0; p < PhaseCount; ++p)
-        out << "  " << QString::fromLatin1(PhaseNames[size_t(p)]).leftJustified(36) << " "
-            << QString::number(median[size_t(p)], 'f', 1).rightJustified(8) << " ms\n";
-    out << "  ratio import / listing: "
-        << QString::number(median[Total] / std::max(median[Listing], 0.001), 'f', 2) << "\n";
-    out.flush();
-    return true;
+};
+
+struct Figure {
+    const char* name;
+    QList<double> a, b; // per round: the measured side, what it is measured against
+};
+
+double median(QList<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.isEmpty() ? 0 : v.at(v.size() / 2);
+}
+
+void print(QTextStream& out, const Figure& f, const char* unit) {
+    QList<double> ratios;
+    for (qsizetype i = 0; i < f.a.size() && i < f.b.size(); ++i)
+        ratios.append(f.a.at(i) / std::max(f.b.at(i), 1e-9));
+    std::sort(ratios.begin(), ratios.end());
+    out << "  " << QString::fromLatin1(f.name).leftJustified(62) << " "
+        << QString::number(median(ratios), 'f', 2).rightJustified(6) << " ("
+        << QString::number(ratios.value(0), 'f', 2) << "-"
+        << QString::number(ratios.value(ratios.size() - 1), 'f', 2) << ")   "
+        << QString::number(median(f.a), 'f', 1) << " against " << QString::number(median(f.b), 'f', 1) << " "
+        << unit << "\n";
+}
+
+bool saveCatalogue(const QString& target, QTextStream& out) {
+    QTemporaryDir root;
+    Set set(root.path(), 10);
+    IniSettingsStore settings(root.path() + QStringLiteral("/settings.ini"));
+    if (!set.make(out) || importAlone(set, settings, out) < 0)
+        return false;
+    QFile::remove(target);
+    return QFile::copy(CatalogueFiles::mapsDat(set.programDir), target);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    QApplication app(argc, argv);
     QTextStream out(stdout);
-    QTemporaryDir half;
-    QTemporaryDir full;
-    Times halfTimes{};
-    Times fullTimes{};
-    out << "Half size\n";
-    if (!measure(half.path(), Size(2), halfTimes, out))
+    const QStringList args = app.arguments();
+    if (args.value(1) == u"--save-catalogue")
+        return saveCatalogue(args.value(2), out) ? 0 : 1;
+    if (QGuiApplication::platformName() == u"offscreen")
+        out << "Warning: offscreen platform; the window figures want a display (xvfb-run)\n";
+    const int rounds = args.value(1).toInt() > 0 ? args.value(1).toInt() : 15;
+    const int rssRounds = args.value(2).toInt() > 0 ? args.value(2).toInt() : 5;
+
+    QTemporaryDir root;
+    Set full(root.path() + QStringLiteral("/full"), 1);
+    Set half(root.path() + QStringLiteral("/half"), 2);
+    Installed installed;
+    if (!full.make(out) || !half.make(out) || !installed.make(root.path(), full)) {
+        out << "could not write the folders\n";
         return 1;
-    out << "Full size\n";
-    if (!measure(full.path(), Size(1), fullTimes, out))
-        return 1;
-    out << "growth from half to full size (2.00 is linear, 4.00 quadratic): import "
-        << QString::number(fullTimes[Total] / std::max(halfTimes[Total], 0.001), 'f', 2) << ", zipinfo "
-        << QString::number(fullTimes[Listing] / std::max(halfTimes[Listing], 0.001), 'f', 2) << "\n";
+    }
+    IniSettingsStore settings(root.path() + QStringLiteral("/settings.ini"));
+
+    Figure vsZipinfo{"import / zipinfo -1 over the same archives", {}, {}};
+    Figure vsRaw{"import / a raw reader of the central directories", {}, {}};
+    Figure withWindow{"start-up import with its progress window / the import alone", {}, {}};
+    Figure firstStart{"first start with the import, to the first frame / zipinfo -1", {}, {}};
+    Figure laterStart{"later start, search on and nothing new / search off", {}, {}};
+    Figure vsBare{"start to the main window's first frame / a bare Qt window", {}, {}};
+    Figure memory{"resident memory 5 s after the window is shown / the bare window", {}, {}};
+    Figure growth{"import at full size / at half size (2.00 is linear)", {}, {}};
+    QList<Figure*> figures{&vsZipinfo, &vsRaw, &withWindow, &firstStart, &laterStart, &vsBare, &growth};
+
+    const QStringList program{QStringLiteral("brindlock"), installed.programDir};
+    out << "Rounds: " << rounds << " (memory: " << rssRounds << ")\n";
+    out.flush();
+    for (int r = 0; r < rounds; ++r) {
+        const double import = importAlone(full, settings, out);
+        const double zip = zipinfo(full);
+        const double raw = rawReader(full);
+        const double window = importWithWindow(full, settings, out);
+        const double halfImport = importAlone(half, settings, out);
+        const bool ready = full.reset(installed.programDir) && installed.searchAtStart(true);
+        const Start first = startWindow(program, installed.env);
+        const Start laterOn = startWindow(program, installed.env);
+        installed.searchAtStart(false);
+        const Start laterOff = startWindow(program, installed.env);
+        const Start bare = startWindow({QStringLiteral("bare")}, installed.env);
+        if (import < 0 || zip < 0 || raw < 0 || window < 0 || halfImport < 0 || !ready || first.ms < 0 ||
+            laterOn.ms < 0 || laterOff.ms < 0 || bare.ms < 0) {
+            out << "round " << r << " failed\n";
+            return 1;
+        }
+        vsZipinfo.a << import;
+        vsZipinfo.b << zip;
+        vsRaw.a << import;
+        vsRaw.b << raw;
+        withWindow.a << window;
+        withWindow.b << import;
+        firstStart.a << first.ms;
+        firstStart.b << zip;
+        laterStart.a << laterOn.ms;
+        laterStart.b << laterOff.ms;
+        vsBare.a << laterOff.ms;
+        vsBare.b << bare.ms;
+        growth.a << import;
+        growth.b << halfImport;
+        out << ".";
+        out.flush();
+    }
+    out << "\n";
+    for (int r = 0; r < rssRounds; ++r) {
+        const Start program5s = startWindow(program + QStringList{QStringLiteral("--rss")}, installed.env);
+        const Start bare5s = startWindow({QStringLiteral("bare"), QStringLiteral("--rss")}, installed.env);
+        if (program5s.rssKb < 0 || bare5s.rssKb < 0) {
+            out << "memory round " << r << " failed\n";
+            return 1;
+        }
+        memory.a << program5s.rssKb;
+        memory.b << bare5s.rssKb;
+    }
+    out << "Ratios: median (range over the rounds)   medians of both sides\n";
+    for (const Figure* f : figures)
+        print(out, *f, "ms");
+    print(out, memory, "kB");
     return 0;
 }

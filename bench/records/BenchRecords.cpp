@@ -35,8 +35,10 @@ int main(int argc, char** argv) {
     QElapsedTimer timer;
     timer.start();
     {
-        // As the import does it: look the map up, and append it when missing.
+        // As the import does it: the file held, each map looked up and
+        // appended when missing.
         MapRecordFile file(path);
+        MapRecordFile::Hold hold(file);
         for (int i = 1; i <= records; ++i) {
             if (file.find(QStringLiteral("map%1").arg(i), buffer) < 0) {
                 buffer = makeRecord(i);

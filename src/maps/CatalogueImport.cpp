@@ -4,6 +4,7 @@
 #include "CatalogueFiles.h"
 #include "GameLayout.h"
 #include "MapDefaults.h"
+#include "MapRecordFile.h"
 #include "Prompter.h"
 #include "TextLineReader.h"
 #include "TextRules.h"
@@ -20,6 +21,19 @@ const QString CatalogueImport::DeleteFailedText =
     QStringLiteral("Error deleting maplist.txt. Please delete it yourself, so that it is not read again at "
                    "every start.");
 const QString CatalogueImport::ImportFailedTitle = QStringLiteral("Warning");
+const QString CatalogueImport::FullTitle = QStringLiteral("Warning");
+
+QString CatalogueImport::fullText(bool mapListKept) {
+    QString text = QStringLiteral("The map catalogue is full: it cannot hold more than %1 maps, so no new "
+                                  "maps could be added.")
+                       .arg(MapRecordFile::MaxRecords) +
+                   BoxBreak + BoxBreak +
+                   QStringLiteral("Delete maps that you no longer play to make room for new ones.");
+    if (mapListKept)
+        text += QString(BoxBreak) + BoxBreak +
+                QStringLiteral("maplist.txt has been kept, so that its maps are added at a later start.");
+    return text;
+}
 
 CatalogueImport::CatalogueImport(QString programDir, QString q3Path, Prompter& prompter,
                                  MapRecordFile& records, MapRecord& buffer)
@@ -29,14 +43,28 @@ CatalogueImport::CatalogueImport(QString programDir, QString q3Path, Prompter& p
 void CatalogueImport::run(const SettingsStore& store, MapDefaults& defaults, bool searchPaks,
                           const std::function<bool()>& search, int& currentMapRecord) {
     defaults = MapDefaults::load(store);
+    // Opened once for the whole run, however many steps look up and append.
+    MapRecordFile::Hold hold(m_records);
     bool ok = true;
     if (searchPaks && search)
         ok = search();
     if (ok)
         ok = scanMapsFolder(defaults);
-    if (!ok)
+    if (!ok) {
         currentMapRecord = -1;
+        if (m_records.isFull())
+            m_full = true;
+    }
     importMapList();
+    hold.release();
+    tellFullOnce();
+}
+
+void CatalogueImport::tellFullOnce() {
+    if (!m_full || m_fullTold)
+        return;
+    m_fullTold = true;
+    m_prompter.tell(fullText(m_listKept), FullTitle, Prompter::Icon::Warning);
 }
 
 bool CatalogueImport::scanMapsFolder(const MapDefaults& defaults) {
@@ -47,6 +75,7 @@ bool CatalogueImport::scanMapsFolder(const MapDefaults& defaults) {
                 QDir::Files | QDir::CaseSensitive);
     if (!folder.exists())
         return true;
+    MapRecordFile::Hold hold(m_records);
     CatalogueAppender appender(m_records, m_buffer);
     const QStringList files = folder.entryList();
     for (const QString& file : files) {
@@ -67,7 +96,7 @@ bool CatalogueImport::scanMapsFolder(const MapDefaults& defaults) {
             return false;
         }
     }
-    return true;
+    return hold.release();
 }
 
 void CatalogueImport::importMapList() {
@@ -76,8 +105,10 @@ void CatalogueImport::importMapList() {
         return;
     QStringList lines;
     bool ok = TextLineReader::read(path, lines);
+    bool full = false;
     if (ok) {
         const MapDefaults limits = MapDefaults::importListLimits();
+        MapRecordFile::Hold hold(m_records);
         CatalogueAppender appender(m_records, m_buffer);
         for (const QString& line : lines) {
             if (line.startsWith(QStringLiteral("//")) || line.startsWith(QStringLiteral("  ")))
@@ -86,9 +117,20 @@ void CatalogueImport::importMapList() {
             if (outcome == CatalogueAppender::Outcome::Failed ||
                 (outcome == CatalogueAppender::Outcome::New && !appender.append(line, limits))) {
                 ok = false;
+                full = outcome == CatalogueAppender::Outcome::New && m_records.isFull();
                 break;
             }
         }
+        // Every added record is in the file before the list is gone.
+        if (!hold.release())
+            ok = false;
+    }
+    if (full) {
+        // Its names fit once maps are deleted; nothing is wrong with the list.
+        m_full = true;
+        m_listKept = true;
+        tellFullOnce();
+        return;
     }
     const bool removed = QFile::remove(path);
     if (!removed)

@@ -18,13 +18,18 @@ public:
     static const QString ImportFailedText;
     static const QString DeleteFailedText;
     static const QString ImportFailedTitle;
+    // When the catalogue holds the most records it can: told once per run,
+    // saying whether maplist.txt was kept for a later start.
+    static QString fullText(bool mapListKept);
+    static const QString FullTitle;
 
     CatalogueImport(QString programDir, QString q3Path, Prompter& prompter, MapRecordFile& records,
                     MapRecord& buffer);
 
-    // The whole run. search runs the PK3 search and returns false when it
-    // failed. A failure before the import list ties the map editor to no
-    // record (currentMapRecord = -1) and goes on with the import list.
+    // The whole run, with the catalogue held open throughout. search runs the
+    // PK3 search and returns false when it failed. A failure before the
+    // import list ties the map editor to no record (currentMapRecord = -1)
+    // and goes on with the import list. A full catalogue is told once.
     void run(const SettingsStore& store, MapDefaults& defaults, bool searchPaks,
              const std::function<bool()>& search, int& currentMapRecord);
 
@@ -36,10 +41,16 @@ public:
     // The import list, when there is one: its names get records with the
     // fixed limits, then the file is deleted. A list that fails part way is
     // deleted all the same (it would fail again at every start) and the
-    // failure is told once.
+    // failure is told once; a list whose names did not fit into a full
+    // catalogue is kept for a later start, and that is told instead.
     void importMapList();
 
 private:
+    void tellFullOnce();
+
+    bool m_full = false;
+    bool m_fullTold = false;
+    bool m_listKept = false;
     QString m_programDir;
     QString m_q3Path;
     Prompter& m_prompter;

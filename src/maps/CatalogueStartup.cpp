@@ -21,8 +21,12 @@ bool readable(const QString& path) {
 }
 
 QString readError(const QString& path) {
-    if (QFileInfo(path).isDir())
+    const QFileInfo info(path);
+    if (info.isDir())
         return QStringLiteral("This is a folder, not a file.");
+    // Opening a FIFO for reading would wait for a writer: never tried.
+    if (info.exists() && !info.isFile())
+        return QStringLiteral("This is not a regular file.");
     QFile f(path);
     if (f.open(QIODevice::ReadOnly))
         return QString();
@@ -117,8 +121,13 @@ Result repairIfDamaged(const QString& programDir, MapRecord& buffer) {
         return {Outcome::CatalogueUnreadable, file.errorString()};
     if (count > 0) {
         file.read(1, buffer);
-        if (!isDamagedFirstRecord(buffer))
+        if (!isDamagedFirstRecord(buffer)) {
+            // What an append cut short by a kill left at the end goes; the
+            // records before it are whole. A failure here changes nothing
+            // that is read: a trailing piece is no record.
+            file.cutTrailingPiece();
             return {Outcome::Present, QString()};
+        }
     }
     Result r = copyFactory(programDir);
     if (r.outcome == Outcome::Present)
@@ -141,7 +150,28 @@ bool looksDeleted(const MapRecord& record) {
     return anyLimit;
 }
 
+namespace {
+
+// Text that the program writes: no control characters, limits as numbers.
+// Bytes that were never a record (random data) fail this almost surely.
+bool looksWritten(const MapRecord& record) {
+    for (int f = 0; f < MapRecord::FieldCount; ++f) {
+        const QString& raw = record.raw(static_cast<MapRecord::Field>(f));
+        for (const QChar c : raw) {
+            if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+                return false;
+        }
+        if (f >= MapRecord::FragLimit && !isLimitText(raw))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 bool isDamagedFirstRecord(const MapRecord& record) {
+    if (!looksWritten(record))
+        return true;
     return TextRules::trimBlanks(record.raw(MapRecord::File)).isEmpty() && !looksDeleted(record);
 }
 

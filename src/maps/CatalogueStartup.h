@@ -42,12 +42,14 @@ Result ensurePresent(const QString& programDir);
 
 // Reads record 1 into the buffer and, when the catalogue is damaged, copies
 // instmaps.dat over maps.dat. A catalogue without a whole first record counts
-// as damaged.
+// as damaged. A sound catalogue loses a piece shorter than a record at its
+// end, which an append cut short leaves. Only a regular file is read.
 Result repairIfDamaged(const QString& programDir, MapRecord& buffer);
 
 // A first record that the user deleted: Delete blanks Name and File only, so
 // the limits stay behind as numbers. Any other first record with a blank File
-// is damage.
+// is damage, and so is one that the program cannot have written (control
+// characters, limits that are no numbers), as random bytes are.
 bool looksDeleted(const MapRecord& record);
 bool isDamagedFirstRecord(const MapRecord& record);
 

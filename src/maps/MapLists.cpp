@@ -142,13 +142,13 @@ QString MapLists::loadFailedText() const {
            TextRules::BoxBreak + m_records.errorString();
 }
 
-void MapLists::load(MapListsView& view) {
+bool MapLists::load(MapListsView& view) {
     QStringList available;
     const bool availableOk = availableMaps(available);
     view.setAvailableMaps(available);
     if (!availableOk) {
         m_prompter.tell(loadFailedText(), LoadFailedTitle, Prompter::Icon::Critical);
-        return;
+        return false;
     }
     if (!available.isEmpty()) {
         view.selectAvailableMap(0);
@@ -156,7 +156,7 @@ void MapLists::load(MapListsView& view) {
         const int record = m_records.find(available.first(), m_buffer, &ok);
         if (!ok) {
             m_prompter.tell(loadFailedText(), LoadFailedTitle, Prompter::Icon::Critical);
-            return;
+            return false;
         }
         view.setCurrentMapRecord(record);
     }
@@ -167,11 +167,12 @@ void MapLists::load(MapListsView& view) {
         view.setSelectedMaps(selected);
     if (state == Selection::Failed) {
         m_prompter.tell(SelectionFailedText, LoadFailedTitle, Prompter::Icon::Critical);
-        return;
+        return false;
     }
     if (state == Selection::Read && !selected.isEmpty())
         view.selectSelectedMap(0);
     view.setMapCaptions(availableCaption(available.size()), selectedCaption(view.selectedMapCount()));
+    return true;
 }
 
 bool MapLists::save(const QStringList& selectedEntries) {

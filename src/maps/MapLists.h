@@ -21,8 +21,9 @@ public:
     MapLists(QString programDir, MapRecordFile& records, MapRecord& buffer, Prompter& prompter);
 
     // Rebuilds both lists and both captions (LoadMaps). A failure is
-    // reported; the lists keep what they were given so far.
-    void load(MapListsView& view);
+    // reported; the lists keep what they were given so far. True when both
+    // lists were loaded.
+    bool load(MapListsView& view);
 
     // Writes the Selected list's entries as they stand (SaveMaps); a failure
     // is reported. Returns false on failure.

@@ -9,7 +9,11 @@
 #include <QHash>
 #include <QMutex>
 
+#include <QScopeGuard>
+
 #include <limits>
+#include <utility>
+#include <vector>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -80,6 +84,44 @@ QByteArray keyOfBytes(const char* data, qsizetype size) {
     return key;
 }
 
+#ifdef Q_OS_UNIX
+bool writeAllAt(int fd, qint64 offset, const QByteArray& bytes, QString& error) {
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t put =
+            ::pwrite(fd, bytes.constData() + done, size_t(bytes.size() - done), off_t(offset + done));
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0) {
+            error = qt_error_string(put < 0 ? errno : EIO);
+            return false;
+        }
+        done += put;
+    }
+    return true;
+}
+
+// The state of an open catalogue; only a regular file is one. A folder opens
+// for reading, and a FIFO or device would read without end or never.
+bool stampOfDescriptor(int fd, Stamp& out, QString& error) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        error = qt_error_string(errno);
+        return false;
+    }
+    if (S_ISDIR(st.st_mode)) {
+        error = qt_error_string(EISDIR);
+        return false;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        error = QStringLiteral("This is not a regular file.");
+        return false;
+    }
+    out = stampOf(st);
+    return true;
+}
+#endif
+
 } // namespace
 
 // The catalogue file while one operation has it open; closed when it goes.
@@ -104,13 +146,15 @@ public:
               QString& error) {
 #ifdef Q_OS_UNIX
         Q_UNUSED(path);
-        m_fd = openRetrying(nativePath.constData(), O_RDWR | O_CREAT | O_CLOEXEC);
+        // Never waiting in open(): a FIFO in the catalogue's place would
+        // block there until someone writes to it. stampNow() refuses it.
+        m_fd = openRetrying(nativePath.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK);
         if (m_fd < 0) {
             error = qt_error_string(errno);
             // A catalogue that may only be read still reads.
             if (forWrite || errno == ENOENT)
                 return false;
-            m_fd = openRetrying(nativePath.constData(), O_RDONLY | O_CLOEXEC);
+            m_fd = openRetrying(nativePath.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
             if (m_fd < 0) {
                 if (errno != ENOENT)
                     error = qt_error_string(errno);
@@ -163,19 +207,7 @@ public:
 
     bool writeAt(qint64 offset, const QByteArray& bytes, QString& error) {
 #ifdef Q_OS_UNIX
-        qsizetype done = 0;
-        while (done < bytes.size()) {
-            const ssize_t put =
-                ::pwrite(m_fd, bytes.constData() + done, size_t(bytes.size() - done), off_t(offset + done));
-            if (put < 0 && errno == EINTR)
-                continue;
-            if (put <= 0) {
-                error = qt_error_string(put < 0 ? errno : EIO);
-                return false;
-            }
-            done += put;
-        }
-        return true;
+        return writeAllAt(m_fd, offset, bytes, error);
 #else
         if ((m_file.pos() == offset || m_file.seek(offset)) && m_file.write(bytes) == bytes.size() &&
             m_file.flush())
@@ -187,18 +219,7 @@ public:
 
     bool stampNow(Stamp& out, QString& error) {
 #ifdef Q_OS_UNIX
-        struct stat st {};
-        if (::fstat(m_fd, &st) != 0) {
-            error = qt_error_string(errno);
-            return false;
-        }
-        // A folder opens for reading, but it is no catalogue.
-        if (S_ISDIR(st.st_mode)) {
-            error = qt_error_string(EISDIR);
-            return false;
-        }
-        out = stampOf(st);
-        return true;
+        return stampOfDescriptor(m_fd, out, error);
 #else
         Q_UNUSED(error);
         const QFileInfo info(m_file.fileName());
@@ -208,6 +229,15 @@ public:
         return true;
 #endif
     }
+
+#ifdef Q_OS_UNIX
+    // Hands the open descriptor over to the caller, who closes it.
+    int take() {
+        const int fd = m_fd;
+        m_fd = -1;
+        return fd;
+    }
+#endif
 
 private:
 #ifdef Q_OS_UNIX
@@ -230,67 +260,128 @@ struct MapRecordFile::Cache {
     QByteArray bytes; // the whole records, nothing after them
     int count = 0;
     // Key -> number of the first record carrying it; "" -> first deleted.
-    QHash<QByteArray, int> index;
+    // An open-addressing table of record numbers (0: free slot) whose keys
+    // are read from the records themselves: building it allocates nothing
+    // per record, so even a start-up that looks up three names pays little.
+    std::vector<int> table;
     bool indexed = false;
+    // While held: the open file, how many holds there are, and the appended
+    // records not yet written, which start at byte pendingAt.
+    int heldFd = -1;
+    int holds = 0;
+    QByteArray pending;
+    qint64 pendingAt = 0;
 
-    const char* at(int n) const { return bytes.constData() + qsizetype(n - 1) * RecordSize; }
-    MapRecord record(int n) const { return MapRecord::fromBytes(at(n)); }
-    QByteArray keyAt(int n) const { return keyOfBytes(at(n) + KeyOffset, KeyWidth); }
+    ~Cache() {
+#ifdef Q_OS_UNIX
+        if (heldFd >= 0)
+            ::close(heldFd);
+#endif
+    }
+
+    const char* at(int n) const {
+        return bytes.constData() + qsizetype(n - 1) * RecordSize;
+    }
+    MapRecord record(int n) const {
+        return MapRecord::fromBytes(at(n));
+    }
+    QByteArray keyAt(int n) const {
+        return keyOfBytes(at(n) + KeyOffset, KeyWidth);
+    }
 
     void load(QByteArray data, const Stamp& s) {
         count = static_cast<int>(qMin<qsizetype>(data.size() / RecordSize, std::numeric_limits<int>::max()));
         data.truncate(qsizetype(count) * RecordSize);
         bytes = std::move(data);
         stamp = s;
-        index.clear();
+        table.clear();
         indexed = false;
         valid = true;
     }
 
-    void addFirst(const QByteArray& key, int n) {
-        if (!index.contains(key))
-            index.insert(key, n);
+    // The key of record n without its blanks; compared in small letters.
+    QByteArrayView rawKeyAt(int n) const {
+        return trimmedBlanks(at(n) + KeyOffset, KeyWidth);
     }
 
-    void buildIndex() {
-        index.clear();
-        index.reserve(count);
-        for (int n = 1; n <= count; ++n)
-            addFirst(keyAt(n), n);
+    static size_t hashOf(QByteArrayView lowered) {
+        size_t h = 14695981039346656037ull;
+        for (const char c : lowered)
+            h = (h ^ uchar(c)) * 1099511628211ull;
+        return h;
+    }
+    bool keyIs(int n, QByteArrayView lowered) const {
+        const QByteArrayView raw = rawKeyAt(n);
+        if (raw.size() != lowered.size())
+            return false;
+        for (qsizetype i = 0; i < raw.size(); ++i) {
+            if (lowerLatin1(raw[i]) != lowered[i])
+                return false;
+        }
+        return true;
+    }
+
+    // The slot holding the record with this key, or the free slot where it
+    // would go.
+    size_t slotOf(QByteArrayView lowered, size_t hash) const {
+        const size_t mask = table.size() - 1;
+        size_t i = hash & mask;
+        while (table[i] != 0 && !keyIs(table[i], lowered))
+            i = (i + 1) & mask;
+        return i;
+    }
+
+    // Record n goes in unless an earlier record has its key.
+    void addFirst(int n) {
+        if (size_t(n) * 2 > table.size()) {
+            buildIndex(n);
+            return;
+        }
+        const QByteArray lowered = keyOfBytes(at(n) + KeyOffset, KeyWidth);
+        const size_t i = slotOf(lowered, hashOf(lowered));
+        if (table[i] == 0)
+            table[i] = n;
+    }
+
+    // At least room for the first `upTo` records at half load.
+    void buildIndex(int upTo = 0) {
+        size_t size = 64;
+        while (size < size_t(std::max(count, upTo)) * 4)
+            size *= 2;
+        table.assign(size, 0);
+        const size_t mask = size - 1;
+        char lowered[KeyWidth];
+        for (int n = 1; n <= count; ++n) {
+            const QByteArrayView raw = rawKeyAt(n);
+            for (qsizetype k = 0; k < raw.size(); ++k)
+                lowered[k] = lowerLatin1(raw[k]);
+            const QByteArrayView key(lowered, raw.size());
+            size_t i = hashOf(key) & mask;
+            while (table[i] != 0 && !keyIs(table[i], key))
+                i = (i + 1) & mask;
+            if (table[i] == 0)
+                table[i] = n;
+        }
         indexed = true;
     }
 
     int find(const QByteArray& key) {
         if (!indexed)
             buildIndex();
-        return index.value(key, -1);
+        const int n = table[slotOf(key, hashOf(key))];
+        return n == 0 ? -1 : n;
     }
 
-    // Keeps the index true after record n now carries newKey instead of
-    // oldKey (oldKey empty and n past the old end for an append).
+    // Keeps the index true after record n was appended or rewritten. A
+    // rewrite that changes the key, which only the map editor and Delete
+    // make, has the index built anew at the next lookup.
     void rekey(int n, const QByteArray& oldKey, const QByteArray& newKey, bool appended) {
         if (!indexed)
             return;
-        if (appended) {
-            addFirst(newKey, n);
-            return;
-        }
-        if (oldKey == newKey)
-            return;
-        auto it = index.find(newKey);
-        if (it == index.end() || it.value() > n)
-            index.insert(newKey, n);
-        if (index.value(oldKey) == n) {
-            int next = -1;
-            for (int m = n + 1; m <= count && next < 0; ++m) {
-                if (keyAt(m) == oldKey)
-                    next = m;
-            }
-            if (next > 0)
-                index.insert(oldKey, next);
-            else
-                index.remove(oldKey);
-        }
+        if (appended)
+            addFirst(n);
+        else if (oldKey != newKey)
+            indexed = false;
     }
 };
 
@@ -329,6 +420,9 @@ bool MapRecordFile::unchanged() const {
     const Cache& c = *m_cache;
     if (!c.valid)
         return false;
+    // A held file changes only through the holder.
+    if (c.holds > 0)
+        return true;
     struct stat st {};
     return ::stat(m_nativePath.constData(), &st) == 0 && S_ISREG(st.st_mode) && stampOf(st) == c.stamp;
 #else
@@ -445,6 +539,8 @@ bool MapRecordFile::append(const MapRecord& buffer) {
 }
 
 bool MapRecordFile::write(int n, bool atEnd, const MapRecord& buffer) {
+    if (m_cache->holds > 0 && m_cache->valid)
+        return writeHeld(n, atEnd, buffer);
     OpenFile file;
     if (!open(file, true))
         return false;
@@ -482,4 +578,153 @@ bool MapRecordFile::write(int n, bool atEnd, const MapRecord& buffer) {
     if (!file.stampNow(c.stamp, m_error))
         c.valid = false;
     return true;
+}
+
+bool MapRecordFile::writeHeld(int n, bool atEnd, const MapRecord& buffer) {
+#ifdef Q_OS_UNIX
+    Cache& c = *m_cache;
+    if (atEnd)
+        n = c.count + 1;
+    const bool append = n == c.count + 1;
+    if (n < 1 || n > c.count + 1) {
+        m_error = QStringLiteral("There is no record %1 in %2 to write").arg(n).arg(m_path);
+        return false;
+    }
+    if (append && n > MaxRecords) {
+        m_error =
+            QStringLiteral("The map catalogue is full: it cannot hold more than %1 maps").arg(MaxRecords);
+        return false;
+    }
+    const QByteArray bytes = buffer.toBytes();
+    const qint64 offset = qint64(n - 1) * RecordSize;
+    const QByteArray newKey = keyOfBytes(bytes.constData() + KeyOffset, KeyWidth);
+    if (append) {
+        // Seen at once by the lookups; on disk with its batch.
+        if (c.pending.isEmpty())
+            c.pendingAt = offset;
+        c.pending.append(bytes);
+        c.bytes.append(bytes);
+        c.count = n;
+        c.rekey(n, QByteArray(), newKey, true);
+        return c.pending.size() < qsizetype(AppendBatch) * RecordSize || flushHeld();
+    }
+    // A rewrite in place goes after the appends before it.
+    if (!flushHeld())
+        return false;
+    if (!writeAllAt(c.heldFd, offset, bytes, m_error)) {
+        c.valid = false;
+        return false;
+    }
+    const QByteArray oldKey = c.keyAt(n);
+    c.bytes.replace(offset, RecordSize, bytes);
+    c.rekey(n, oldKey, newKey, false);
+    if (!stampOfDescriptor(c.heldFd, c.stamp, m_error))
+        c.valid = false;
+    return true;
+#else
+    Q_UNUSED(n);
+    Q_UNUSED(atEnd);
+    Q_UNUSED(buffer);
+    return false;
+#endif
+}
+
+bool MapRecordFile::flushHeld() {
+#ifdef Q_OS_UNIX
+    Cache& c = *m_cache;
+    if (c.pending.isEmpty())
+        return true;
+    const QByteArray batch = std::exchange(c.pending, QByteArray());
+    if (!writeAllAt(c.heldFd, c.pendingAt, batch, m_error) ||
+        !stampOfDescriptor(c.heldFd, c.stamp, m_error)) {
+        // What reached the file is unknown: read it anew next time.
+        c.valid = false;
+        return false;
+    }
+    return true;
+#else
+    return true;
+#endif
+}
+
+bool MapRecordFile::hold() {
+#ifdef Q_OS_UNIX
+    Cache& c = *m_cache;
+    if (c.holds > 0) {
+        ++c.holds;
+        return true;
+    }
+    OpenFile file;
+    if (!open(file, true))
+        return false;
+    c.heldFd = file.take();
+    c.holds = 1;
+    return true;
+#else
+    return false;
+#endif
+}
+
+bool MapRecordFile::flush() {
+    Cache& c = *m_cache;
+    return c.holds == 0 || flushHeld();
+}
+
+bool MapRecordFile::release() {
+#ifdef Q_OS_UNIX
+    Cache& c = *m_cache;
+    if (c.holds == 0)
+        return true;
+    const bool ok = flushHeld();
+    if (--c.holds == 0) {
+        ::close(c.heldFd);
+        c.heldFd = -1;
+    }
+    return ok;
+#else
+    return true;
+#endif
+}
+
+bool MapRecordFile::cutTrailingPiece() {
+    if (!flush())
+        return false;
+    OpenFile file;
+    if (!open(file, true))
+        return false;
+    Cache& c = *m_cache;
+    if (c.stamp.size == qint64(c.count) * RecordSize)
+        return true;
+#ifdef Q_OS_UNIX
+    const int fd = c.holds > 0 ? c.heldFd : file.take();
+    const auto closeAfter = qScopeGuard([&] {
+        if (c.holds == 0)
+            ::close(fd);
+    });
+    int cut = 0;
+    do {
+        cut = ::ftruncate(fd, off_t(c.count) * RecordSize);
+    } while (cut != 0 && errno == EINTR);
+    if (cut != 0) {
+        m_error = qt_error_string(errno);
+        return false;
+    }
+    if (!stampOfDescriptor(fd, c.stamp, m_error))
+        c.valid = false;
+    return true;
+#else
+    QFile f(m_path);
+    if (!f.open(QIODevice::ReadWrite) || !f.resize(qint64(c.count) * RecordSize)) {
+        m_error = f.errorString();
+        return false;
+    }
+    c.valid = false;
+    return true;
+#endif
+}
+
+bool MapRecordFile::isFull() {
+    MapRecord scratch;
+    bool ok = false;
+    return count(scratch, &ok) >= MaxRecords && ok;
 }

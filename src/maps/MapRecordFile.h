@@ -10,8 +10,9 @@
 
 // The map catalogue file (maps.dat and the files of its format): whole
 // 71-byte records numbered from 1, no header. Every operation opens the file,
-// does its reads or writes and closes it again; opening creates an empty file
-// when none exists. The buffer passed in plays the part of the program's one
+// does its reads or writes and closes it again, unless the file is held (see
+// hold()); opening creates an empty file when none exists, and only a regular
+// file is taken. The buffer passed in plays the part of the program's one
 // record buffer: every read replaces it.
 //
 // Lookups are answered from a copy of the file held in memory with an index
@@ -72,6 +73,50 @@ public:
     // trailing piece, if any): write(count + 1) in one opening of the file.
     bool append(const MapRecord& buffer);
 
+    // Holding the file for a run of lookups and appends, such as an import:
+    // it is opened once, lookups are answered from memory without looking at
+    // the file again, and appends are collected and written AppendBatch
+    // records at a time, in order. A kill therefore leaves the old file
+    // followed by new records, the last one perhaps cut short, which
+    // cutTrailingPiece() removes at the next start. Holds nest and are shared
+    // by every object on the path; hold() is false when the file cannot be
+    // opened for writing, and the operations then work as without it.
+    static constexpr int AppendBatch = 256;
+    bool hold();
+    // Writes the appends collected so far. False when they could not all be
+    // written; the copy in memory is then read anew from the file.
+    bool flush();
+    // Ends one hold: flushes, and closes the file when it was the last.
+    bool release();
+
+    // Holds the file while it lives; release() says whether the last appends
+    // reached the file.
+    class Hold {
+    public:
+        explicit Hold(MapRecordFile& file) : m_file(file), m_held(file.hold()) {}
+        ~Hold() { release(); }
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+        bool release() {
+            if (!m_held)
+                return true;
+            m_held = false;
+            return m_file.release();
+        }
+
+    private:
+        MapRecordFile& m_file;
+        bool m_held;
+    };
+
+    // Removes a piece shorter than a record from the end of the file, as an
+    // append cut short leaves it. True when there was none or it is gone.
+    bool cutTrailingPiece();
+
+    // True when the catalogue holds as many records as it can; no append
+    // can succeed then.
+    bool isFull();
+
     // Why the last failing operation failed.
     QString errorString() const { return m_error; }
 
@@ -91,6 +136,8 @@ private:
     bool write(int n, bool atEnd, const MapRecord& buffer);
     // True when the shared copy is known to match the file as it is now.
     bool unchanged() const;
+    bool writeHeld(int n, bool atEnd, const MapRecord& buffer);
+    bool flushHeld();
 
     QString m_path;
     QByteArray m_nativePath;

@@ -3,6 +3,7 @@
 #include "CatalogueAppender.h"
 #include "GameLayout.h"
 #include "MapNameCheck.h"
+#include "MapRecordFile.h"
 #include "MapSearchProgress.h"
 #include "PakLister.h"
 #include "Prompter.h"
@@ -73,6 +74,7 @@ bool MapSearch::run(const MapDefaults& defaults) {
     m_progress.step();
     getPakMapNames();
 
+    MapRecordFile::Hold hold(m_records);
     CatalogueAppender appender(m_records, m_buffer);
     QSet<QString> refused;
     for (const QString& entry : std::as_const(m_pakMaps)) {
@@ -99,6 +101,8 @@ bool MapSearch::run(const MapDefaults& defaults) {
             return false;
         }
     }
+    if (!hold.release())
+        return false;
     m_progress.setHeader(DoneHeader);
     m_progress.setStatus(FinishedStatus);
     m_progress.step();

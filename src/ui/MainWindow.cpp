@@ -7,6 +7,7 @@
 #include "SingleLineValidator.h"
 
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -69,4 +70,13 @@ void MainWindow::LoadControls() {
                        : QString();
     setBoxText(txtCfg, stored);
     cmdEditCfg->setEnabled(!txtCfg->currentText().isEmpty());
+}
+
+QFileDialog* MainWindow::configFileChooser() {
+    if (!cDialog) {
+        cDialog = new QFileDialog(this, QStringLiteral("Select a config file to be executed"));
+        cDialog->setObjectName(QStringLiteral("cDialog"));
+        cDialog->hide();
+    }
+    return cDialog;
 }

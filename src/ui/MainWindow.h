@@ -33,6 +33,10 @@ public:
     // Fills the fixed lists and the include-config list.
     void LoadControls();
 
+    // The config file chooser cDialog, built on first use: a file dialog
+    // costs a good part of the window's start, and most runs never open it.
+    QFileDialog* configFileChooser();
+
     // The profile as the controls and the module tables hold it now, and the
     // reverse: every field put into its control through the set* helpers, so
     // that the handlers of changed values run. The roster names are not
@@ -153,8 +157,15 @@ public:
     // Fills MapList and SelMap (from mapsel.txt) and their frame captions;
     // setting each list's first position runs its click handler.
     void LoadMaps();
-    // Writes SelMap to mapsel.txt.
+    // Writes SelMap to mapsel.txt; an untouched list that never came from a
+    // usable catalogue leaves the file as it is.
     void SaveMaps();
+    QStringList selectedEntries() const;
+    // Whether the last LoadMaps filled both lists, what SelMap then held,
+    // and whether start-up found the catalogue usable.
+    bool m_mapListsLoaded = false;
+    QStringList m_selectionAsLoaded;
+    bool m_catalogueUsable = true;
     void cmdSearchMaps_Click();
     void cmdDefault_Click();
     // Puts a map into MapList at its place in the list's order (letter case

@@ -18,11 +18,13 @@
 #include "TextRules.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 
 namespace {
 
@@ -43,6 +45,14 @@ public:
     void setAvailableMaps(const QStringList& sortedEntries) override {
         MainWindow::Quiet quiet(m_w);
         QListWidget* list = m_w.MapList;
+        // The same entries again (a start-up search that found nothing new
+        // is followed by the start-up's own reload): the items stay, in the
+        // state a fresh fill leaves, with no current entry and none selected.
+        if (holds(list, sortedEntries)) {
+            list->setCurrentRow(-1);
+            list->clearSelection();
+            return;
+        }
         // Filled in order with sorting off, then sorted once (a no-op here),
         // instead of a sorted insert per entry.
         list->setSortingEnabled(false);
@@ -66,20 +76,65 @@ public:
     }
 
 private:
+    static bool holds(const QListWidget* list, const QStringList& entries) {
+        if (list->count() != entries.size())
+            return false;
+        for (int i = 0; i < list->count(); ++i) {
+            if (list->item(i)->text() != entries.at(i))
+                return false;
+        }
+        return true;
+    }
+
     MainWindow& m_w;
 };
 
-// The progress window's two lines; each step lets the window repaint and
-// the program handle what is pending.
+// The progress window's two lines. The search steps once per map, far more
+// often than the display shows a frame: the texts reach the labels, and the
+// program handles what is pending, at most once per frame. showNow() puts
+// the last texts up before the window closes.
 class WindowProgress : public MapSearchProgress {
 public:
-    explicit WindowProgress(MapSearchWindow& w) : m_w(w) {}
-    void setHeader(const QString& text) override { m_w.lblHeader->setText(text); }
-    void setStatus(const QString& text) override { m_w.lblStatus->setText(text); }
-    void step() override { QCoreApplication::processEvents(); }
+    explicit WindowProgress(MapSearchWindow& w) : m_w(w) {
+        const QScreen* screen = w.screen();
+        const qreal rate = screen && screen->refreshRate() > 1 ? screen->refreshRate() : 60;
+        m_frameNs = qint64(1e9 / rate);
+    }
+    void setHeader(const QString& text) override {
+        m_header = text;
+        m_changed = true;
+    }
+    void setStatus(const QString& text) override {
+        m_status = text;
+        m_changed = true;
+    }
+    void step() override {
+        if (!m_shown.isValid() || m_shown.nsecsElapsed() >= m_frameNs)
+            show();
+    }
+    void showNow() {
+        if (m_changed || !m_shown.isValid()) {
+            show();
+            m_w.repaint();
+        }
+    }
 
 private:
+    void show() {
+        if (m_changed) {
+            m_w.lblHeader->setText(m_header);
+            m_w.lblStatus->setText(m_status);
+            m_changed = false;
+        }
+        QCoreApplication::processEvents();
+        m_shown.start();
+    }
+
     MapSearchWindow& m_w;
+    QString m_header, m_status;
+    bool m_changed = false;
+    qint64 m_frameNs = 0;
+    QElapsedTimer m_shown;
 };
 
 MapDefaults defaultsOf(const MainWindow& w) {
@@ -150,14 +205,25 @@ void MainWindow::LoadMaps() {
     MapRecordFile records(CatalogueFiles::mapsDat(m_ctx.programDir));
     MapLists lists(m_ctx.programDir, records, MapRec, *m_ctx.prompter);
     WindowLists view(*this);
-    lists.load(view);
+    const bool loaded = lists.load(view);
+    m_mapListsLoaded = loaded;
+    m_selectionAsLoaded = loaded ? selectedEntries() : QStringList();
 }
 
-void MainWindow::SaveMaps() {
+QStringList MainWindow::selectedEntries() const {
     QStringList entries;
     entries.reserve(SelMap->count());
     for (int i = 0; i < SelMap->count(); ++i)
         entries.append(SelMap->item(i)->text());
+    return entries;
+}
+
+void MainWindow::SaveMaps() {
+    const QStringList entries = selectedEntries();
+    // A Selected list that never came from a usable catalogue would replace
+    // the saved rotation with nothing; the user's own changes are saved.
+    if ((!m_mapListsLoaded || !m_catalogueUsable) && entries == m_selectionAsLoaded)
+        return;
     MapRecordFile records(CatalogueFiles::mapsDat(m_ctx.programDir));
     MapLists lists(m_ctx.programDir, records, MapRec, *m_ctx.prompter);
     (void)lists.save(entries);
@@ -181,6 +247,7 @@ bool MainWindow::runMapSearch() {
     MapRecordFile records(CatalogueFiles::mapsDat(m_ctx.programDir));
     MapSearch search(Q3Path, *m_ctx.prompter, records, MapRec, progress);
     const bool ok = search.run(defaultsOf(*this));
+    progress.showNow();
     {
         Quiet quiet(*this);
         pakMaps->clear();
@@ -198,8 +265,13 @@ void MainWindow::cmdSearchMaps_Click() {
     if (frmMapSearch)
         return;
     if (!runMapSearch()) {
+        MapRecordFile records(CatalogueFiles::mapsDat(m_ctx.programDir));
+        if (records.isFull())
+            m_ctx.prompter->tell(CatalogueImport::fullText(false), CatalogueImport::FullTitle,
+                                 Prompter::Icon::Warning);
+        else
+            m_ctx.prompter->tell(SearchFailedText, SearchFailedTitle, Prompter::Icon::Critical);
         // Some maps may have been added before the failure.
-        m_ctx.prompter->tell(SearchFailedText, SearchFailedTitle, Prompter::Icon::Critical);
         LoadMaps();
     }
 }

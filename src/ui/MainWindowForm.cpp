@@ -205,9 +205,8 @@ void MainWindowForm::setupUi(QMainWindow* window) {
         w->setEnabled(false);
         w->setFocusPolicy(Qt::NoFocus);
     }
-    cDialog =
-        named(new QFileDialog(window, QStringLiteral("Select a config file to be executed")), "cDialog");
-    cDialog->hide();
+    // The config file chooser (cDialog) is built when first needed:
+    // MainWindow::configFileChooser().
 
     disableHiddenPagesFrames(window);
     buildTabOrder();

@@ -23,6 +23,10 @@
 #include <QPushButton>
 #include <QWindow>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
 const QString WarningTitle = QStringLiteral("Warning!");
@@ -106,14 +110,17 @@ bool MainWindow::Form_Load() {
         m_ctx.prompter->tell(CatalogueStartup::failureText(presence, m_ctx.programDir), WarningTitle,
                              Prompter::Icon::Critical);
     }
+    m_catalogueUsable = !reported;
     if (presence.outcome != Outcome::CatalogueUnreadable) {
         const CatalogueStartup::Result repair = CatalogueStartup::repairIfDamaged(m_ctx.programDir, MapRec);
         if (repair.outcome == Outcome::Repaired) {
             m_ctx.prompter->tell(CatalogueStartup::repairNoticeText(), QStringLiteral("Notice"),
                                  Prompter::Icon::Information);
-        } else if (repair.outcome != Outcome::Present && !reported) {
-            m_ctx.prompter->tell(CatalogueStartup::failureText(repair, m_ctx.programDir), WarningTitle,
-                                 Prompter::Icon::Critical);
+        } else if (repair.outcome != Outcome::Present) {
+            m_catalogueUsable = false;
+            if (!reported)
+                m_ctx.prompter->tell(CatalogueStartup::failureText(repair, m_ctx.programDir), WarningTitle,
+                                     Prompter::Icon::Critical);
         }
     }
 
@@ -136,6 +143,11 @@ bool MainWindow::Form_Load() {
     Label20->setText(WebSiteURL);
     Label23->setText(FeedbackEmail);
     lblScrolling->setText(aboutText());
+#ifdef __GLIBC__
+    // The catalogue's copy in memory and the lists' working copies are gone
+    // again; without this the C library keeps their pages for the whole run.
+    malloc_trim(0);
+#endif
     return true;
 }
 

@@ -103,7 +103,6 @@ void PathDialog::buildWindow() {
     cmdBrowse = new QPushButton(Frame1);
     cmdBrowse->setObjectName(QStringLiteral("cmdBrowse"));
     cmdBrowse->setGeometry(px(3300), px(780), px(735), px(615));
-    cmdBrowse->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
     cmdBrowse->setIconSize(QSize(24, 24));
     cmdBrowse->setAccessibleName(QStringLiteral("Browse"));
     cmdBrowse->setAutoDefault(false);
@@ -218,6 +217,14 @@ void PathDialog::Form_Unload() {
     }
     if (endProgram)
         endProgram();
+}
+
+void PathDialog::showEvent(QShowEvent* event) {
+    // Looking up the theme's icon is a good part of the start, and most
+    // starts never show the dialog.
+    if (cmdBrowse->icon().isNull())
+        cmdBrowse->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+    QDialog::showEvent(event);
 }
 
 void PathDialog::closeEvent(QCloseEvent* event) {

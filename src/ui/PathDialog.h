@@ -65,6 +65,7 @@ public:
     QPushButton* cmdCancel = nullptr;
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
 
