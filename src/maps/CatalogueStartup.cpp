@@ -2,6 +2,7 @@
 
 #include "CatalogueFiles.h"
 #include "MapRecordFile.h"
+#include "TextFileWriter.h"
 #include "TextRules.h"
 
 #include <QDir>
@@ -158,6 +159,7 @@ bool copyOver(const QString& from, const QString& to, QString* error) {
             *error = in.errorString();
         return false;
     }
+    TextFileWriter::removeLeftovers(to);
     QSaveFile out(to);
     if (!out.open(QIODevice::WriteOnly) || out.write(data) != data.size() || !out.commit()) {
         if (error)
