@@ -98,7 +98,7 @@ void TestStartupFiles::runnable() {
 
 // The build made instmaps.dat from the table beside it.
 void TestStartupFiles::factoryCatalogue() {
-    QFile f(QStringLiteral(TEST_RUNTIME_DIR "/instmaps.dat"));
+    QFile f(QStringLiteral(TEST_FACTORY_DIR "/instmaps.dat"));
     QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(f.errorString()));
     const QByteArray data = f.readAll();
     QCOMPARE(data.size() % MapRecord::Size, 0);

@@ -19,7 +19,7 @@ public:
     static const QString DeleteFailedText;
     static const QString ImportFailedTitle;
 
-    CatalogueImport(QString programDir, QString q3Path, Prompter& prompter, MapRecordFile& records,
+    CatalogueImport(QString dataDir, QString q3Path, Prompter& prompter, MapRecordFile& records,
                     MapRecord& buffer);
 
     // The whole run. search runs the PK3 search and returns false when it
@@ -40,7 +40,7 @@ public:
     void importMapList();
 
 private:
-    QString m_programDir;
+    QString m_dataDir;
     QString m_q3Path;
     Prompter& m_prompter;
     MapRecordFile& m_records;

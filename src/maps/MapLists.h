@@ -18,7 +18,7 @@ public:
     static const QString SaveFailedText; // "Error writing mapsel.txt"
     static const QString SaveFailedTitle;
 
-    MapLists(QString programDir, MapRecordFile& records, MapRecord& buffer, Prompter& prompter);
+    MapLists(QString dataDir, MapRecordFile& records, MapRecord& buffer, Prompter& prompter);
 
     // Rebuilds both lists and both captions (LoadMaps). A failure is
     // reported; the lists keep what they were given so far.
@@ -49,7 +49,7 @@ public:
     static qsizetype insertPosition(const QStringList& sortedEntries, const QString& entry);
 
 private:
-    QString m_programDir;
+    QString m_dataDir;
     MapRecordFile& m_records;
     MapRecord& m_buffer;
     Prompter& m_prompter;

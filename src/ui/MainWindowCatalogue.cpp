@@ -133,8 +133,8 @@ void MainWindow::takeMapEditor() {
 }
 
 void MainWindow::GetMapsFromBaseDir() {
-    MapRecordFile records(CatalogueFiles::mapsDat(m_ctx.programDir));
-    CatalogueImport import(m_ctx.programDir, Q3Path, *m_ctx.prompter, records, MapRec);
+    MapRecordFile records(CatalogueFiles::mapsDat(m_ctx.dataDir));
+    CatalogueImport import(m_ctx.dataDir, Q3Path, *m_ctx.prompter, records, MapRec);
     MapDefaults defaults;
     import.run(
         *m_ctx.settings, defaults, MapCheckAtStartup,
@@ -147,8 +147,8 @@ setDefaults(*this, defaults);
 }
 
 void MainWindow::LoadMaps() {
-    MapRecordFile records(CatalogueFiles::mapsDat(m_ctx.programDir));
-    MapLists lists(m_ctx.programDir, records, MapRec, *m_ctx.prompter);
+    MapRecordFile records(CatalogueFiles::mapsDat(m_ctx.dataDir));
+    MapLists lists(m_ctx.dataDir, records, MapRec, *m_ctx.prompter);
     WindowLists view(*this);
     lists.load(view);
 }
@@ -158,8 +158,8 @@ void MainWindow::SaveMaps() {
     entries.reserve(SelMap->count());
     for (int i = 0; i < SelMap->count(); ++i)
         entries.append(SelMap->item(i)->text());
-    MapRecordFile records(CatalogueFiles::mapsDat(m_ctx.programDir));
-    MapLists lists(m_ctx.programDir, records, MapRec, *m_ctx.prompter);
+    MapRecordFile records(CatalogueFiles::mapsDat(m_ctx.dataDir));
+    MapLists lists(m_ctx.dataDir, records, MapRec, *m_ctx.prompter);
     (void)lists.save(entries);
 }
 
@@ -178,7 +178,7 @@ bool MainWindow::runMapSearch() {
     window->show();
 
     WindowProgress progress(*window);
-    MapRecordFile records(CatalogueFiles::mapsDat(m_ctx.programDir));
+    MapRecordFile records(CatalogueFiles::mapsDat(m_ctx.dataDir));
     MapSearch search(Q3Path, *m_ctx.prompter, records, MapRec, progress);
     const bool ok = search.run(defaultsOf(*this));
     {
@@ -205,7 +205,7 @@ void MainWindow::cmdSearchMaps_Click() {
 }
 
 void MainWindow::cmdDefault_Click() {
-    MapDefaultsApplier applier(m_ctx.programDir, *m_ctx.settings, *m_ctx.prompter, MapRec);
+    MapDefaultsApplier applier(m_ctx.dataDir, *m_ctx.settings, *m_ctx.prompter, MapRec);
     if (!applier.confirm())
         return;
     MapDefaults editor;
