@@ -1,15 +1,15 @@
 #pragma once
 
 #include "AppContext.h"
-#include "Clock.h"
 #include "DesktopOpener.h"
+#include "FixedClock.h"
 #include "IniSettingsStore.h"
 #include "MainWindow.h"
 #include "ProcessLauncher.h"
 #include "ProfileTestStores.h"
-#include "RandomSource.h"
 #include "ScriptedPrompter.h"
 #include "SecretStore.h"
+#include "SequenceRandom.h"
 #include "TestDoubles.h"
 
 #include <QDir>

@@ -3,13 +3,13 @@
 // A game folder, a map catalogue and the seams the script writers take,
 // in a temporary folder.
 
-#include "Clock.h"
 #include "ConfigWriter.h"
+#include "FixedClock.h"
 #include "MapRecord.h"
 #include "MapRecordFile.h"
-#include "RandomSource.h"
 #include "ScriptContext.h"
 #include "ScriptedPrompter.h"
+#include "SequenceRandom.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,9 @@
-#include "Clock.h"
 #include "DesktopOpener.h"
+#include "FixedClock.h"
 #include "MainWindow.h"
-#include "RandomSource.h"
 #include "ScriptedPrompter.h"
+#include "SequenceRandom.h"
+#include "WindowDriver.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -60,6 +61,7 @@ private slots:
 
 private:
     void writeRoster(const QByteArray& contents);
+    WindowDriver user() const { return WindowDriver(m_w.get()); }
     void clickEntry(int row);
     void clickCheckMark(int row);
 
@@ -108,11 +110,7 @@ void TestBotRoster::writeRoster(const QByteArray& contents) {
 }
 
 void TestBotRoster::clickEntry(int row) {
-    QListWidget* list = m_w->BotList;
-    list->scrollToItem(list->item(row));
-    const QRect r = list->visualItemRect(list->item(row));
-    // Right of the check mark, on the name.
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(r.right() - 4, r.center().y()));
+    user().choose(QStringLiteral("BotList"), row);
 }
 
 void TestBotRoster::clickCheckMark(int row) {
@@ -151,7 +149,7 @@ void TestBotRoster::unreadableFile() {
         writeRoster({});
     else
         QVERIFY(QFile::remove(m_dir->filePath(QStringLiteral("botlist.txt"))));
-    m_w->btnBotRefresh->click();
+    user().click(QStringLiteral("btnBotRefresh"));
     QCOMPARE(m_w->BotList->count(), 0);
     QCOMPARE(m_prompter.boxes().size(), 1);
     const ScriptedPrompter::Box box = m_prompter.boxes().first();
@@ -197,8 +195,8 @@ void TestBotRoster::teamAndSkillByPosition() {
     QCOMPARE(m_w->cmbBotSkill->currentIndex(), 1);
 
     // The user chooses Blue and Hard core for entry 0 only.
-    m_w->cmbBotTeam->setCurrentIndex(1);
-    m_w->cmbBotSkill->setCurrentIndex(3);
+    user().choose(QStringLiteral("cmbBotTeam"), 1);
+    user().choose(QStringLiteral("cmbBotSkill"), 3);
     QCOMPARE(m_w->BotTeam[0], 1);
     QCOMPARE(m_w->BotSkill[0], 3);
     QCOMPARE(m_w->BotTeam[1], 1);
@@ -227,7 +225,7 @@ void TestBotRoster::tickWithTheMouseMakesTheEntryCurrent() {
     QCOMPARE(m_w->cmbBotTeam->currentText(), QStringLiteral("Blue"));
     QCOMPARE(m_w->cmbBotSkill->currentText(), QStringLiteral("Nightmare!"));
     QCOMPARE(m_w->lblBotCount->text(), QStringLiteral("1 bot selected"));
-    m_w->cmbBotTeam->setCurrentIndex(0);
+    user().choose(QStringLiteral("cmbBotTeam"), 0);
     QCOMPARE(m_w->BotTeam[0], 0);
     QCOMPARE(m_w->BotTeam[2], 0);
 
@@ -251,7 +249,7 @@ void TestBotRoster::refreshKeepsTablesAndCount() {
     QCOMPARE(m_w->lblBotCount->text(), QStringLiteral("2 bots selected"));
 
     writeRoster("Xaero\r\nAnarki\r\nBones\r\n");
-    m_w->btnBotRefresh->click();
+    user().click(QStringLiteral("btnBotRefresh"));
     QCOMPARE(rosterOf(m_w->BotList), (QStringList{"Xaero", "Anarki", "Bones"}));
     QCOMPARE(m_w->BotList->currentRow(), -1);
     for (int i = 0; i < m_w->BotList->count(); ++i)
@@ -284,8 +282,8 @@ void TestBotRoster::positionsPastTheTables() {
     QCOMPARE(m_w->cmbBotTeam->currentIndex(), -1);
     QCOMPARE(m_w->cmbBotSkill->currentIndex(), -1);
     QCOMPARE(m_w->lblBotCount->text(), QStringLiteral("1 bot selected"));
-    m_w->cmbBotTeam->setCurrentIndex(1);
-    m_w->cmbBotSkill->setCurrentIndex(0);
+    user().choose(QStringLiteral("cmbBotTeam"), 1);
+    user().choose(QStringLiteral("cmbBotSkill"), 0);
     QCOMPARE(m_w->BotTeam, teams);
     QCOMPARE(m_w->BotSkill, skills);
 
@@ -317,7 +315,7 @@ void TestBotRoster::editList() {
     writeRoster("Anarki\r\n");
     m_w->LoadBotList();
     m_opener.works = works;
-    m_w->btnEditBotList->click();
+    user().click(QStringLiteral("btnEditBotList"));
     QCOMPARE(m_opener.files, QStringList{m_dir->path() + QStringLiteral("/botlist.txt")});
     QCOMPARE(m_w->BotList->count(), 1);
     if (works) {
@@ -338,10 +336,10 @@ void TestBotRoster::scriptOfTheTickedBots() {
     writeRoster("Anarki\r\nBones\r\nCrash\r\n");
     m_w->LoadBotList();
     clickEntry(2);
-    m_w->cmbBotTeam->setCurrentIndex(1);
-    m_w->cmbBotSkill->setCurrentIndex(4);
+    user().choose(QStringLiteral("cmbBotTeam"), 1);
+    user().choose(QStringLiteral("cmbBotSkill"), 4);
     clickEntry(0);
-    m_w->cmbBotSkill->setCurrentIndex(2);
+    user().choose(QStringLiteral("cmbBotSkill"), 2);
     m_w->setItemChecked(m_w->BotList, 0, true);
     m_w->setItemChecked(m_w->BotList, 2, true);
     m_w->Q3Path = m_dir->filePath(QStringLiteral("game"));

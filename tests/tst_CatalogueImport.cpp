@@ -174,7 +174,10 @@ void TestCatalogueImport::failingImportListIsNotImportedAgain() {
     QVERIFY(writeBytes(list(), "m5\r\nnewmap\r\nother\r\n"));
     const QList<ScriptedPrompter::Box> boxes = runImport();
     QCOMPARE(boxes.size(), 1);
-    QCOMPARE(boxes.first().text, CatalogueImport::ImportFailedText);
+    QCOMPARE(boxes.first().text,
+             QStringLiteral("Error importing maplist.txt, not every map it lists could be "
+                            "added.\r\rmaplist.txt has been deleted, so that it is not "
+                            "read again."));
     QCOMPARE(boxes.first().title, QStringLiteral("Warning"));
     QVERIFY(!QFile::exists(list()));
     QVERIFY(runImport().isEmpty());

@@ -3,6 +3,7 @@
 #include "MainWindow.h"
 #include "MapSearchWindow.h"
 #include "ScriptedPrompter.h"
+#include "WindowDriver.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -66,6 +67,9 @@ void TestCatalogueWindow::init() {
     m_w = std::make_unique<MainWindow>(m_ctx);
     m_w->Q3Path = m_game->path();
     m_w->connectCatalogue();
+    // As when the Maps page shows.
+    m_w->Frame14->setEnabled(true);
+    m_w->Picture3->setEnabled(true);
     // Stand-ins for the map editor's click handlers: which entry is current
     // when they run.
     m_w->onClick(m_w->MapList,
@@ -113,7 +117,7 @@ void TestCatalogueWindow::searchButtonAddsAndReloads() {
     // A change to the Selected list since: the reload brings back the saved one.
     m_w->SelMap->addItem(QStringLiteral("zeta"));
     m_clicks.clear();
-    m_w->runClick(m_w->cmdSearchMaps);
+    WindowDriver(m_w.get()).click(QStringLiteral("cmdSearchMaps"));
     QVERIFY(!m_w->frmMapSearch);
     QCOMPARE(entries(m_w->MapList), (QStringList{"Alpha", "beta", "Gamma", "zeta"}));
     QCOMPARE(entries(m_w->SelMap), (QStringList{"beta", "ALPHA "}));
@@ -138,7 +142,7 @@ void TestCatalogueWindow::progressWindowStaysWhileSearching() {
         shownAfterEscape = seen->isVisible();
         m_w->runClick(m_w->cmdSearchMaps);
     });
-    m_w->runClick(m_w->cmdSearchMaps);
+    WindowDriver(m_w.get()).click(QStringLiteral("cmdSearchMaps"));
     QVERIFY(seen.isNull()); // the window existed and is gone again
     QVERIFY(shownAfterEscape);
     QVERIFY(m_prompter.boxes().isEmpty());
@@ -156,13 +160,13 @@ void TestCatalogueWindow::defaultButton() {
     const QByteArray before = readBytes(program("maps.dat"));
 
     m_prompter.queue(Prompter::Answer::No);
-    m_w->runClick(m_w->cmdDefault);
+    WindowDriver(m_w.get()).click(QStringLiteral("cmdDefault"));
     QCOMPARE(m_prompter.boxes().size(), 1);
     QCOMPARE(m_w->DefFragLimit, QStringLiteral("20"));
     QCOMPARE(readBytes(program("maps.dat")), before);
 
     m_prompter.queue(Prompter::Answer::Yes);
-    m_w->runClick(m_w->cmdDefault);
+    WindowDriver(m_w.get()).click(QStringLiteral("cmdDefault"));
     QCOMPARE(m_prompter.boxes().size(), 2);
     QCOMPARE(m_w->DefFragLimit, QStringLiteral("25"));
     QCOMPARE(m_w->DefKnockBack, QStringLiteral("500"));

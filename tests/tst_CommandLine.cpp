@@ -54,6 +54,8 @@ void TestCommandLine::parameterText_data() {
                                      << QString(DefaultText).replace("hunkmegs 16", "hunkmegs  64 MB");
     QTest::newRow("bots enabled") << Setup([](ServerProfile& p) { p.cmbBotType = 1; })
                                   << QString(DefaultText).remove(" +set bot_enable 0");
+    QTest::newRow("no bot type: bots stay enabled") << Setup([](ServerProfile& p) { p.cmbBotType = -1; })
+                                                    << QString(DefaultText).remove(" +set bot_enable 0");
     QTest::newRow("password required: only the flag") << Setup([](ServerProfile& p) {
         p.chkRequirePassword = 1;
         p.txtServerPW = "let me in";

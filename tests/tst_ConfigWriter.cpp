@@ -178,6 +178,11 @@ void TestConfigWriter::lineConditions_data() {
     QTest::newRow("free for all: no friendly fire, whatever its value")
         << Tweak([](ServerProfile& p) { p.chkFriendly = 1; }) << "seta g_gametype 0\n"
         << "g_friendlyFire";
+    QTest::newRow("no game type: -1, no friendly fire") << Tweak([](ServerProfile& p) {
+        p.cmbGameType = -1;
+        p.chkFriendly = 1;
+    }) << "seta g_gametype -1\n"
+                                                        << "g_friendlyFire";
     QTest::newRow("tourney: auto-join and balance still written") << Tweak([](ServerProfile& p) {
         p.cmbGameType = 1;
         p.chkAutoJoin = 0;
@@ -197,6 +202,15 @@ void TestConfigWriter::lineConditions_data() {
         << "seta g_syncronousClients 0\nseta bot_nochat 0\n\nseta g_spskill 5\nseta bot_minplayers 3\n\n"
            "// Execute scripts...\n\n\n"
         << "srvbots.cfg";
+    QTest::newRow("automatic bots at the lowest skill") << Tweak([](ServerProfile& p) {
+        p.cmbBotType = 2;
+        p.cmbAutoBotSkill = 0;
+    }) << "seta g_spskill 1\n" << QString();
+    QTest::newRow("no bot type: no chat line, no bot players") << Tweak([](ServerProfile& p) {
+        p.cmbBotType = -1;
+        p.chkDisableBotChat = 1;
+    }) << "seta g_syncronousClients 0\nseta bot_minplayers 0\n\n// Execute scripts...\n\n\n"
+                                                               << "bot_nochat";
     QTest::newRow("hand-picked bots")
         << Tweak([](ServerProfile& p) {
                p.cmbBotType = 1;
@@ -537,7 +551,9 @@ void TestConfigWriter::failures() {
         const ConfigWriter::Result r = f.write(listenServer());
         QCOMPARE(r.error, ENOENT);
         QCOMPARE(f.prompter.boxes().size(), 1);
-        QCOMPARE(f.prompter.boxes().first().text, ConfigWriter::SubFolderError);
+        QCOMPARE(f.prompter.boxes().first().text,
+                 QStringLiteral("An error has occured while attempting to create the subfolders required for "
+                                "Brindlock to launch the server."));
         QCOMPARE(f.prompter.boxes().first().title, QStringLiteral("Error"));
         QCOMPARE(f.prompter.boxes().first().icon, Prompter::Icon::Critical);
         QVERIFY(!QFileInfo::exists(f.config()));
@@ -591,7 +607,8 @@ void TestConfigWriter::failures() {
         p.txtServerPW = password;
         const ConfigWriter::Result r = f.write(p, {QStringLiteral("a"), QStringLiteral("b")});
         QCOMPARE(r.error, EINVAL);
-        QCOMPARE(r.reason, ConfigWriter::PasswordRefused);
+        QCOMPARE(r.reason, QStringLiteral("The server password holds a double quote or a control character, "
+                                          "which the game cannot read."));
         QVERIFY(!QFileInfo::exists(f.config()));
         QVERIFY(!QFileInfo::exists(f.file(QStringLiteral("srvmaps/mapset0.cfg"))));
         // Not asked for, it is not written and so not refused.

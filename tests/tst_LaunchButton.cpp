@@ -5,6 +5,7 @@
 #include "ParameterHistory.h"
 #include "PosixProcessLauncher.h"
 #include "ServerStart.h"
+#include "WindowDriver.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -12,6 +13,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QtTest>
@@ -38,7 +40,11 @@ QString warningBox(const QString& text) {
     return boxLine({text, "Warning!", Prompter::Buttons::Ok, Prompter::Icon::Critical});
 }
 
-// A game folder the configuration can be written into.
+// The user presses "Launch the Server".
+void pressLaunch(MainWindow& w) {
+    WindowDriver(&w).click(QStringLiteral("cmdStart"));
+}
+
 } // namespace
 
 class TestLaunchButton : public QObject {
@@ -53,6 +59,7 @@ private slots:
     void startStateMinimizes();
     void startStateCloseClosesTheWindow();
     void shownMapWrittenBackBeforeTheQuestion();
+    void firstRecordShownIsInTheBufferAfterTheLaunch();
     void handPickedBotScriptWrittenBeforeValidation();
     void passwordOffTheCommandLineAndItsComment();
     void historyThatCannotBeStoredStartsNothing();
@@ -63,7 +70,7 @@ void TestLaunchButton::firstLaunchAsksNoDuplicateQuestion() {
     launcher.alive = true;
     LaunchFixture f(launcher);
     MainWindow& w = f.inGameFolder();
-    w.cmdStart_Click();
+    pressLaunch(w);
     QCOMPARE(shownBoxes(f.prompter), QStringList{});
     QCOMPARE(launcher.starts.size(), 1);
     QCOMPARE(launcher.starts[0].program, w.Q3Path + "/quake3.exe");
@@ -82,7 +89,7 @@ void TestLaunchButton::duplicateQuestionNoStartsNothingButPushesHistory() {
     w.ServerTaskID = 77;
     w.setBoxText(w.txtCmdParameters, "+set sv_fps 30");
     f.prompter.queue(A::No);
-    w.cmdStart_Click();
+    pressLaunch(w);
 
     QCOMPARE(shownBoxes(f.prompter),
              QStringList{boxLine(
@@ -99,7 +106,7 @@ void TestLaunchButton::duplicateQuestionNoStartsNothingButPushesHistory() {
     // Yes goes on and the new server replaces the one remembered.
     f.prompter.clear();
     f.prompter.queue(A::Yes);
-    w.cmdStart_Click();
+    pressLaunch(w);
     QCOMPARE(f.prompter.boxes().size(), 1);
     QCOMPARE(launcher.starts.size(), 1);
     QCOMPARE(w.ServerTaskID, 4243);
@@ -107,7 +114,7 @@ void TestLaunchButton::duplicateQuestionNoStartsNothingButPushesHistory() {
     // Once that server has gone, the next launch asks nothing.
     launcher.alive = false;
     f.prompter.clear();
-    w.cmdStart_Click();
+    pressLaunch(w);
     QCOMPARE(shownBoxes(f.prompter), QStringList{});
     QCOMPARE(launcher.starts.size(), 2);
     QCOMPARE(w.ServerTaskID, 4244);
@@ -119,7 +126,7 @@ void TestLaunchButton::validationStopStartsNothing() {
     MainWindow& w = f.inGameFolder();
     w.setBoxText(w.txtServerName, "");
     w.setBoxText(w.txtMOTD, "first try");
-    w.cmdStart_Click();
+    pressLaunch(w);
     QCOMPARE(shownBoxes(f.prompter), QStringList{warningBox("Server name is required")});
     QVERIFY(launcher.starts.isEmpty());
     QVERIFY(!QFileInfo::exists(w.Q3Path + "/baseq3/brndlock.cfg"));
@@ -127,7 +134,7 @@ void TestLaunchButton::validationStopStartsNothing() {
     // Nothing is stored after a stop; everything is after a pass.
     QCOMPARE(f.settings.read("General", "Motd", "unset"), "unset");
     w.setBoxText(w.txtServerName, "Named");
-    w.cmdStart_Click();
+    pressLaunch(w);
     QCOMPARE(launcher.starts.size(), 1);
     QCOMPARE(f.settings.read("General", "Motd", "unset"), "first try");
     QCOMPARE(f.settings.read("General", "Name", "unset"), "Named");
@@ -144,7 +151,7 @@ void TestLaunchButton::memoryQuestionTakesTheUserToTheBox() {
     w.setBoxText(w.txtQuad, "");
     w.Frame5->setEnabled(true); // the memory box's frame, as its option opens it
     f.prompter.queue(A::Yes);
-    w.cmdStart_Click();
+    pressLaunch(w);
 
     QCOMPARE(f.prompter.boxes().size(), 1);
     QVERIFY(f.prompter.boxes()[0].text.contains("(12MB) is lower than recommended"));
@@ -164,13 +171,17 @@ void TestLaunchButton::errorBoxForMissingGameFolder() {
     MainWindow& w = *f.window;
     w.Q3Path = f.dir.filePath("no such game");
     w.Q3Exe = "quake3.exe";
-    w.cmdStart_Click();
+    pressLaunch(w);
     // The script folders cannot be made there (the writer's own box), nor the
     // configuration written: the launch's box holds the error line alone.
-    QCOMPARE(shownBoxes(f.prompter),
-             (QStringList{boxLine({ConfigWriter::SubFolderError, ConfigWriter::SubFolderErrorTitle,
-                                   Prompter::Buttons::Ok, Prompter::Icon::Critical}),
-                          warningBox("\r\rError:  " + QString::number(ENOENT))}));
+    QCOMPARE(
+        shownBoxes(f.prompter),
+        (QStringList{
+            boxLine(
+                {"An error has occured while attempting to create the subfolders required for Brindlock to "
+                 "launch the server.",
+                 "Error", Prompter::Buttons::Ok, Prompter::Icon::Critical}),
+            warningBox("\r\rError:  " + QString::number(ENOENT))}));
     QVERIFY(launcher.starts.isEmpty());
     QCOMPARE(w.ServerTaskID, 0);
     QCOMPARE(w.cursor().shape(), Qt::ArrowCursor);
@@ -183,7 +194,7 @@ void TestLaunchButton::errorBoxForExecutableThatCannotStart() {
     w.setCheck(w.chkRequirePassword, 1);
     w.setBoxText(w.txtServerPW, "do not show");
     w.ServerTaskID = 0;
-    w.cmdStart_Click();
+    pressLaunch(w);
     const QString params = CommandLine::parameterText(w.profile(), f.clock.now());
     QCOMPARE(shownBoxes(f.prompter),
              QStringList{warningBox("nothere.exe " + params + "\r\rError:  " + QString::number(ENOENT))});
@@ -200,7 +211,7 @@ void TestLaunchButton::startStateMinimizes() {
     w.show();
     w.setCheck(w.chkStartState, 1);
     w.setOption(w.optMinimize, true);
-    w.cmdStart_Click();
+    pressLaunch(w);
     QCOMPARE(launcher.starts.size(), 1);
     QVERIFY(w.isMinimized());
 }
@@ -213,7 +224,7 @@ void TestLaunchButton::startStateCloseClosesTheWindow() {
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     w.setCheck(w.chkStartState, 1);
     w.setOption(w.optClose, true);
-    w.cmdStart_Click();
+    pressLaunch(w);
     QCOMPARE(launcher.starts.size(), 1);
     QVERIFY(!w.isVisible());
     QVERIFY(!w.isMinimized());
@@ -254,7 +265,7 @@ void TestLaunchButton::shownMapWrittenBackBeforeTheQuestion() {
         w.CurMapRec = rec;
         w.setBoxText(w.lblMap, name);
         f.prompter.queue(A::No);
-        w.cmdStart_Click();
+        pressLaunch(w);
         QCOMPARE(record(1), untouched);
         QCOMPARE(record(2), untouched);
     }
@@ -263,13 +274,59 @@ void TestLaunchButton::shownMapWrittenBackBeforeTheQuestion() {
     w.setBoxText(w.lblMap, "Arena of Death and Doom Forever+");
     f.prompter.clear();
     f.prompter.queue(A::No);
-    w.cmdStart_Click();
+    pressLaunch(w);
     QCOMPARE(f.prompter.boxes().size(), 1); // the duplicate question, answered No
     // Each field fitted to its width: the name cut to 30, the file name trimmed.
     QCOMPARE(record(2),
              "Arena of Death and Doom Foreve" + QString("q3dm7").leftJustified(20) + "25 15 8  600 400 1200");
     QCOMPARE(record(1), untouched);
     QVERIFY(launcher.starts.isEmpty());
+}
+
+// Record 1 is the lowest that the editor can be tied to: the rotation reads
+// other records through the shared buffer, and the launch leaves record 1 in
+// it again, as the editor shows it.
+void TestLaunchButton::firstRecordShownIsInTheBufferAfterTheLaunch() {
+    RecordingLauncher launcher;
+    LaunchFixture f(launcher);
+    MainWindow& w = f.inGameFolder();
+    const QString mapsDat = f.ctx.dataDir + "/maps.dat";
+    MapRecord first;
+    {
+        MapRecordFile maps(mapsDat);
+        int n = 0;
+        for (const char* file : {"q3dm1", "q3dm2", "q3dm3"}) {
+            MapRecord r;
+            r.set(MapRecord::Name, QString::fromLatin1(file).toUpper());
+            r.set(MapRecord::File, QString::fromLatin1(file));
+            r.set(MapRecord::FragLimit, "20");
+            r.set(MapRecord::TimeLimit, "15");
+            QVERIFY(maps.write(++n, r));
+            if (n == 1)
+                first = r;
+        }
+    }
+    const auto bytes = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray before = bytes(mapsDat);
+    w.SelMap->addItems({"q3dm3", "q3dm2"});
+    w.MapRec = first;
+    w.CurMapRec = 1;
+    w.setBoxText(w.lblMap, "Q3DM1");
+    w.lblMapFilename->setText("q3dm1");
+    w.setBoxText(w.txtMapFragLimit, "20");
+    w.setBoxText(w.txtMapTimeLimit, "15");
+    for (QLineEdit* box : {w.txtMapCapturelimit, w.txtMapGravity, w.txtMapSpeed, w.txtMapKnockback})
+        w.setBoxText(box, "");
+
+    w.cmdStart_Click();
+    QCOMPARE(launcher.starts.size(), 1);
+    // The rotation's records went through the buffer: q3dm2 was read last.
+    QVERIFY(bytes(w.Q3Path + "/baseq3/srvmaps/mapset1.cfg").contains("map q3dm2"));
+    QCOMPARE(w.MapRec, first);
+    QCOMPARE(bytes(mapsDat), before);
 }
 
 void TestLaunchButton::handPickedBotScriptWrittenBeforeValidation() {
@@ -279,14 +336,14 @@ void TestLaunchButton::handPickedBotScriptWrittenBeforeValidation() {
     const QString script = w.Q3Path + "/baseq3/srvbots.cfg";
     w.setListIndex(w.cmbBotType, 2); // automatic: no hand-picked script
     w.setBoxText(w.txtMinBots, "3");
-    w.cmdStart_Click();
+    pressLaunch(w);
     QVERIFY(!QFileInfo::exists(script));
 
     w.setListIndex(w.cmbBotType, 1);
     w.setCheck(w.chkAutoSelectBots, 0);
     w.setBoxText(w.txtServerName, ""); // the validation stops after the script
     f.prompter.clear();
-    w.cmdStart_Click();
+    pressLaunch(w);
     QCOMPARE(shownBoxes(f.prompter), QStringList{warningBox("Server name is required")});
     QVERIFY(QFileInfo::exists(script));
     QCOMPARE(launcher.starts.size(), 1);
@@ -299,7 +356,7 @@ void TestLaunchButton::passwordOffTheCommandLineAndItsComment() {
     w.setCheck(w.chkRequirePassword, 1);
     w.setBoxText(w.txtServerPW, "Zq8 player");
     w.setBoxText(w.txtConsolePW, "Rc0nZq8");
-    w.cmdStart_Click();
+    pressLaunch(w);
     QCOMPARE(launcher.starts.size(), 1);
     const QStringList args = launcher.starts[0].arguments;
     QVERIFY(!args.join(' ').contains("Zq8"));
@@ -323,7 +380,7 @@ void TestLaunchButton::historyThatCannotBeStoredStartsNothing() {
     QFile::remove(f.settings.filePath());
     QVERIFY(QDir().mkpath(f.settings.filePath() + "/x"));
     w.setBoxText(w.txtCmdParameters, "+set sv_fps 30");
-    w.cmdStart_Click();
+    pressLaunch(w);
     QCOMPARE(shownBoxes(f.prompter), QStringList{warningBox("Error saving the parameter history\r\rError:  " +
                                                             QString::number(EIO))});
     QVERIFY(launcher.starts.isEmpty());

@@ -1,10 +1,12 @@
 #include "AppContext.h"
+#include "FormGeometry.h"
 #include "IniSettingsStore.h"
 #include "MainWindow.h"
 #include "MapDialog.h"
 #include "MapSearchWindow.h"
 #include "ProfileCompare.h"
 #include "SecretWindow.h"
+#include "WindowDriver.h"
 
 #include <QtTest>
 
@@ -74,6 +76,7 @@ private slots:
     void controls();
     void window();
     void pageCaptions();
+    void pageFramesTable();
     void workingControlsAreNeverSeen();
     void fixedLists();
     void includeConfigList();
@@ -283,6 +286,30 @@ void TestMainWindowLayout::pageCaptions() {
     QCOMPARE(f.window->SSTab1->currentIndex(), 0);
 }
 
+void TestMainWindowLayout::pageFramesTable() {
+    Fixture f;
+    MainWindow& w = *f.window;
+    QSet<QString> seen;
+    QList<int> perPage(w.SSTab1->count(), 0);
+    for (const FormGeometry::PageFrame& row : FormGeometry::PageFrames) {
+        const QString name = QString::fromLatin1(row.name);
+        QVERIFY2(!seen.contains(name), qPrintable(name + QStringLiteral(" listed twice")));
+        seen.insert(name);
+        const QList<QWidget*> found = w.findChildren<QWidget*>(name);
+        QVERIFY2(found.size() == 1, qPrintable(name));
+        QVERIFY2(row.page >= 0 && row.page < w.SSTab1->count(), qPrintable(name));
+        // A frame of its page itself, so switching it reaches all its controls.
+        QCOMPARE(found[0]->parentWidget(), w.SSTab1->widget(row.page));
+        // The window opens on the first page: only its frames take input.
+        QCOMPARE(found[0]->isEnabled(), row.page == 0);
+        ++perPage[row.page];
+    }
+    QCOMPARE(perPage, (QList<int>{4, 1, 3, 4, 4, 0}));
+    QCOMPARE(seen, (QSet<QString>{"Frame4", "Frame6", "Frame3", "Frame2", "Frame16", "Frame14", "Frame15",
+                                  "Picture3", "Frame7", "Frame1", "Frame8", "Frame9", "Frame12", "Frame5",
+                                  "Frame10", "Frame11"}));
+}
+
 void TestMainWindowLayout::workingControlsAreNeverSeen() {
     Fixture f;
     f.window->show();
@@ -460,36 +487,46 @@ void TestMainWindowLayout::userActionsRunHandlers() {
     w.LoadControls();
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    int checks = 0, texts = 0, labels = 0, buttons = 0;
+    WindowDriver user(&w);
+    int checks = 0, texts = 0, labels = 0, buttons = 0, lists = 0, doubles = 0, rightPresses = 0;
     QList<int> pages;
     w.onClick(w.chkVote, [&] { ++checks; });
     w.onChange(w.txtMOTD, [&] { ++texts; });
     w.onClick(w.Label27, [&] { ++labels; });
     w.onClick(w.cmdSetPath, [&] { ++buttons; });
+    w.onClick(w.cmbGameType, [&] { ++lists; });
+    w.onDoubleClick(w.Label20, [&] { ++doubles; });
+    w.onMouseDown(w.Label23, [&](QMouseEvent* e) { rightPresses += e->button() == Qt::RightButton; });
     w.onPageChange([&](int previous) { pages << previous; });
 
     w.setTab(3);
     w.Frame8->setEnabled(true);
-    QTest::mouseClick(w.chkVote, Qt::LeftButton, {}, QPoint(8, w.chkVote->height() / 2));
+    user.click(QStringLiteral("chkVote"));
     QCOMPARE(checks, 1);
     QCOMPARE(w.checkValue(w.chkVote), 1);
     // A user's click turns a greyed box into a ticked one, never into grey.
     w.setCheck(w.chkVote, 2);
-    QTest::mouseClick(w.chkVote, Qt::LeftButton, {}, QPoint(8, w.chkVote->height() / 2));
+    user.click(QStringLiteral("chkVote"));
     QCOMPARE(w.checkValue(w.chkVote), 1);
-    QTest::mouseClick(w.chkVote, Qt::LeftButton, {}, QPoint(8, w.chkVote->height() / 2));
+    user.click(QStringLiteral("chkVote"));
     QCOMPARE(w.checkValue(w.chkVote), 0);
 
     w.setTab(0);
-    QTest::keyClicks(w.txtMOTD, QStringLiteral("ab"));
+    user.type(QStringLiteral("txtMOTD"), QStringLiteral("ab"));
     QCOMPARE(texts, 2);
+    user.choose(QStringLiteral("cmbGameType"), 3);
+    QCOMPARE(w.cmbGameType->currentText(), QStringLiteral("Capture the Flag"));
+    QCOMPARE(lists, 1);
     w.setTab(5);
-    QTest::mouseClick(w.Label27, Qt::LeftButton);
+    user.click(QStringLiteral("Label27"));
     QCOMPARE(labels, 1);
-    QTest::mouseClick(w.cmdSetPath, Qt::LeftButton);
+    user.doubleClick(QStringLiteral("Label20"));
+    QCOMPARE(doubles, 1);
+    user.rightClick(QStringLiteral("Label23"));
+    QCOMPARE(rightPresses, 1);
+    user.click(QStringLiteral("cmdSetPath"));
     QCOMPARE(buttons, 1);
-    const QRect tab = w.SSTab1->tabBar()->tabRect(1);
-    QTest::mouseClick(w.SSTab1->tabBar(), Qt::LeftButton, {}, tab.center());
+    user.showPage(QStringLiteral("SSTab1"), 1);
     QCOMPARE(w.SSTab1->currentIndex(), 1);
     QCOMPARE(pages, QList<int>({0, 3, 0, 5}));
 }

@@ -267,7 +267,7 @@ void TestMapDefaults::readOnlyCatalogueIsLeftAsItWas() {
     // An administrator writes read-only files: make the file immutable.
     if (QFile(dat()).open(QIODevice::ReadWrite)) {
         if (QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), dat()}) != 0)
-            QSKIP("This user may write read-only files");
+            QFAIL("This user may write read-only files and chattr cannot make one immutable");
         immutable = dat();
     }
     MemorySettingsStore store;

@@ -77,6 +77,7 @@ private slots:
     void changedBehindTheObjectsBack_data();
     void changedBehindTheObjectsBack();
     void twoObjectsOnOnePath();
+    void rewriteWithAnEarlierRecordsName();
     void writeFailsCleanly_data();
     void writeFailsCleanly();
     void writeOutOfRange();
@@ -347,6 +348,33 @@ void TestMapRecordFile::twoObjectsOnOnePath() {
     QCOMPARE(first.find(QStringLiteral("z"), buffer), 2);
 }
 
+void TestMapRecordFile::rewriteWithAnEarlierRecordsName() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("maps.dat"));
+    writeBytes(path, recordsOf({"a", "b", "c", "d"}));
+    MapRecord buffer;
+    {
+        MapRecordFile file(path);
+        QCOMPARE(file.find(QStringLiteral("a"), buffer), 1);
+        QVERIFY(file.write(3, makeRecord(QStringLiteral("a"))));
+        QCOMPARE(file.find(QStringLiteral("a"), buffer), 1);
+        QCOMPARE(file.find(QStringLiteral("c"), buffer), -1);
+    }
+    {
+        // A reader that knows nothing but the file.
+        MapRecordFile file(path);
+        QCOMPARE(file.find(QStringLiteral("a"), buffer), 1);
+        QCOMPARE(file.find(QStringLiteral("c"), buffer), -1);
+        // The earlier record renamed: the later one is the first match now.
+        QVERIFY(file.write(1, makeRecord(QStringLiteral("z"))));
+        QCOMPARE(file.find(QStringLiteral("a"), buffer), 3);
+        QCOMPARE(file.find(QStringLiteral("z"), buffer), 1);
+    }
+    MapRecordFile file(path);
+    QCOMPARE(file.find(QStringLiteral("a"), buffer), 3);
+    QCOMPARE(file.find(QStringLiteral("z"), buffer), 1);
+}
+
 void TestMapRecordFile::writeFailsCleanly_data() {
     QTest::addColumn<QString>("kind");
     QTest::newRow("read-only file") << "readonly";
@@ -369,13 +397,13 @@ void TestMapRecordFile::writeFailsCleanly() {
         // An administrator writes read-only files: make the file immutable.
         if (QFile(path).open(QIODevice::ReadWrite)) {
             if (QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), path}) != 0)
-                QSKIP("This user may write read-only files");
+                QFAIL("This user may write read-only files and chattr cannot make one immutable");
             immutable = path;
         }
     } else {
         path = QStringLiteral("/dev/full");
         if (!QFileInfo::exists(path))
-            QSKIP("No /dev/full here");
+            QFAIL("No /dev/full here to fail a write");
     }
 
     MapRecordFile file(path);
@@ -460,7 +488,7 @@ void TestMapRecordFile::hugeFileIsRefusedNotRead() {
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
         if (!f.resize(size))
-            QSKIP("No sparse file of that size here");
+            QFAIL("This file system holds no sparse file of that size");
     }
     MapRecordFile file(path);
     const MapRecord untouched = makeRecord(QStringLiteral("kept"));

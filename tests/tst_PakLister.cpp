@@ -128,7 +128,7 @@ void TestPakLister::zip64Archive() {
 void TestPakLister::realArchivesMatchZipinfo() {
     const QStringList archives = QDir(OpenArenaFolder).entryList({QStringLiteral("*.pk3")}, QDir::Files);
     if (archives.isEmpty())
-        QSKIP("The OpenArena data are not installed");
+        QFAIL("The OpenArena data are not installed (Debian package openarena-data)");
     int maps = 0;
     for (const QString& archive : archives) {
         const QString path = OpenArenaFolder + u'/' + archive;
@@ -145,7 +145,7 @@ void TestPakLister::realArchivesMatchZipinfo() {
 void TestPakLister::mutatedArchivesNeverCrashNorInject() {
     const QString real = OpenArenaFolder + QStringLiteral("/pak1-maps.pk3");
     if (!QFile::exists(real))
-        QSKIP("The OpenArena data are not installed");
+        QFAIL("The OpenArena data are not installed (Debian package openarena-data)");
     // A copy of a real archive in a game folder of its own; each round
     // damages a few bytes, mostly in the central directory at the end, lets
     // the whole search run over it and puts the bytes back.

@@ -55,26 +55,31 @@ void TestParameterHistory::loadSkipsEmptyKeys() {
 
 void TestParameterHistory::save_data() {
     QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("stored");  // Parameter0.. before the save
     QTest::addColumn<QStringList>("history"); // Parameter0..10 after the save
+    const QStringList three{"new", "mid", "old"};
     const QStringList before{"new", "mid", "old", "", "", "", "", "", "", "", ""};
-    QTest::newRow("blank text") << "   " << before;
-    QTest::newRow("empty text") << "" << before;
-    QTest::newRow("equal to the newest") << "new" << before;
-    QTest::newRow("equal to an old one stays where it is") << "old" << before;
+    QTest::newRow("blank text") << "   " << three << before;
+    QTest::newRow("empty text") << "" << three << before;
+    QTest::newRow("equal to the newest") << "new" << three << before;
+    QTest::newRow("equal to an old one stays where it is") << "old" << three << before;
     QTest::newRow("other letter case is new")
-        << "OLD" << QStringList{"OLD", "new", "mid", "old", "", "", "", "", "", "", ""};
+        << "OLD" << three << QStringList{"OLD", "new", "mid", "old", "", "", "", "", "", "", ""};
     QTest::newRow("trailing blank is new")
-        << "old " << QStringList{"old ", "new", "mid", "old", "", "", "", "", "", "", ""};
+        << "old " << three << QStringList{"old ", "new", "mid", "old", "", "", "", "", "", "", ""};
     QTest::newRow("new text kept with its blanks")
-        << "  +set g_gravity 400 "
+        << "  +set g_gravity 400 " << three
         << QStringList{"  +set g_gravity 400 ", "new", "mid", "old", "", "", "", "", "", "", ""};
+    const QStringList full{"p0", "p1", "p2", "p3", "p4", "p5", "p6", "p7", "p8", "p9"};
+    QTest::newRow("equal to the last position (Parameter9)") << "p9" << full << (full + QStringList{""});
 }
 
 void TestParameterHistory::save() {
     QFETCH(QString, text);
+    QFETCH(QStringList, stored);
     QFETCH(QStringList, history);
     MemorySettingsStore store;
-    setHistory(store, {"new", "mid", "old"});
+    setHistory(store, stored);
     ParameterHistory h(store);
     QStringList list;
     QString ignored;

@@ -643,7 +643,12 @@ void TestProfileStore::passwordsWithoutKeyring() {
     QCOMPARE(p.txtConsolePW, QString());                  // the keyring cannot be asked
     QCOMPARE(prompter.boxes().size(), 1);
     QCOMPARE(prompter.boxes().first().title, QStringLiteral("Warning"));
-    QCOMPARE(prompter.boxes().first().text, ProfileStore::NoKeyringMessage);
+    QCOMPARE(prompter.boxes().first().text,
+             QStringLiteral(
+                 "The desktop keyring (Secret Service) cannot be reached, or it is locked.\r\rThe server "
+                 "password and the console password are kept for this run only: they cannot be read "
+                 "from or saved to the keyring, and they are never stored in plain text. A password "
+                 "typed now will not be remembered. Everything else is loaded and saved as usual."));
 
     p.txtConsolePW = QStringLiteral("typed now");
     p.txtServerName = QStringLiteral("kept");

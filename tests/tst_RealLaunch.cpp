@@ -154,7 +154,8 @@ private slots:
 
 void TestRealLaunch::serverComesUpAsConfigured() {
     if (!QFileInfo(Engine).isExecutable() || QDir(GameData).entryList({"*.pk3"}).isEmpty())
-        QSKIP("the game engine or its data are not installed");
+        QFAIL("the game engine or its data are not installed (Debian packages openarena-server, "
+              "openarena-data)");
 
     PosixProcessLauncher launcher;
     LaunchFixture f(launcher);

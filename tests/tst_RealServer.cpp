@@ -462,7 +462,7 @@ private slots:
 
 void TestRealServer::rotationWithBotSets() {
     if (!QFileInfo(Engine).isExecutable())
-        QSKIP("The game server /usr/lib/ioquake3/ioq3ded is not installed (Debian package openarena-server)");
+        QFAIL("The game server /usr/lib/ioquake3/ioq3ded is not installed (Debian package openarena-server)");
 
     ScriptFixture f({0.62, 0.11, 0.47, 0.83, 0.29, 0.95, 0.18, 0.71, 0.55, 0.04, 0.88, 0.36, 0.67});
     const QString made = makeGameFolder(f.ctx.q3Path);
@@ -547,7 +547,7 @@ void TestRealServer::everyOptionTakes_data() {
 // hold the written values once the first map runs.
 void TestRealServer::everyOptionTakes() {
     if (!QFileInfo(Engine).isExecutable())
-        QSKIP("The game server /usr/lib/ioquake3/ioq3ded is not installed (Debian package openarena-server)");
+        QFAIL("The game server /usr/lib/ioquake3/ioq3ded is not installed (Debian package openarena-server)");
     QFETCH(int, row);
     const Combination c = combinations().at(row);
     const ServerProfile& p = c.profile;

@@ -47,16 +47,17 @@ private slots:
     void keyringKeepsSecrets();
     void plainPasswordMovesIntoTheKeyring();
     void noSecretServiceTellsOnceAndStoresNothingInTheClear();
-
-private:
-    bool m_haveSession = false;
 };
 
 void TestSecretStore::init() {
-    m_haveSession = qEnvironmentVariableIsSet("BRINDLOCK_TEST_SESSION");
     const QString name = QString::fromLatin1(QTest::currentTestFunction());
-    if (!m_haveSession && name != QLatin1String("noSecretServiceTellsOnceAndStoresNothingInTheClear"))
-        QSKIP("needs the keyring of scripts/with-test-session.sh");
+    if (name == QLatin1String("noSecretServiceTellsOnceAndStoresNothingInTheClear"))
+        return;
+    // Outside the throw-away session the keyring would be the user's own.
+    if (!qEnvironmentVariableIsSet("BRINDLOCK_TEST_SESSION"))
+        QFAIL("needs the throw-away keyring: run it through ctest or scripts/with-test-session.sh");
+    if (!KeychainSecretStore(QStringLiteral("tst_secretstore")).available())
+        QFAIL("the test session's keyring does not answer");
 }
 
 void TestSecretStore::keyringKeepsSecrets() {

@@ -1,5 +1,5 @@
-#include "Clock.h"
 #include "CommandLine.h"
+#include "FixedClock.h"
 #include "PosixProcessLauncher.h"
 #include "ServerProfile.h"
 #include "ServerStart.h"

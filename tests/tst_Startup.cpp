@@ -1,23 +1,24 @@
 // The program's start and end as the user meets them: the game location
 // dialog, the main window's load step with its catalogue checks, and the
-// unload step. Each case gets its own program folder with the built data
-// files, its own settings file, instance lock and game folder.
+// unload step. Each case gets its own factory folder with the built data
+// files, a data folder not made yet, its own settings file, instance lock
+// and game folder.
 #include "AppContext.h"
-#include "AppInfo.h"
 #include "CatalogueStartup.h"
-#include "Clock.h"
 #include "DesktopOpener.h"
+#include "FixedClock.h"
 #include "IniSettingsStore.h"
 #include "MainWindow.h"
 #include "MapRecord.h"
 #include "PathDialog.h"
 #include "ProcessLauncher.h"
 #include "ProfileTestStores.h"
-#include "RandomSource.h"
 #include "ScriptedPrompter.h"
 #include "SecretStore.h"
+#include "SequenceRandom.h"
 #include "SingleInstance.h"
 #include "TestDoubles.h"
+#include "WindowDriver.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -258,8 +259,8 @@ void TestStartup::validLocationOpensGeneralPage() {
     QCOMPARE(w.SSTab1->currentIndex(), 0);
     QCOMPARE(w.focusWidget(), static_cast<QWidget*>(w.txtMOTD));
     QCOMPARE(w.lblVersion->text(), QStringLiteral("Version 2.07"));
-    QCOMPARE(w.Label20->text(), AppInfo::WebSiteURL);
-    QCOMPARE(w.Label23->text(), AppInfo::FeedbackEmail);
+    QCOMPARE(w.Label20->text(), QStringLiteral("https://brindlock.sourceforge.io"));
+    QCOMPARE(w.Label23->text(), QStringLiteral("brindlock@users.sourceforge.net"));
     QVERIFY(!w.lblScrolling->text().isEmpty());
     QVERIFY(!w.MainLoading);
     QVERIFY(!w.MapCheckAtStartup); // no stored CheckNewMaps
@@ -273,9 +274,9 @@ void TestStartup::cancelAtFirstStartStoresNothing() {
     Run run;
     run.start();
     run.chosenFile = run.gameExe;
-    run.dialog->cmdBrowse_Click();
+    WindowDriver(run.dialog.get()).click(QStringLiteral("cmdBrowse"));
     QVERIFY(run.dialog->PathOK);
-    run.dialog->cmdCancel->click();
+    WindowDriver(run.dialog.get()).click(QStringLiteral("cmdCancel"));
     QCOMPARE(run.ends, 1);
     QVERIFY(!run.window->loaded());
     QCOMPARE(run.stored("Path"), QStringLiteral("<none>"));
@@ -287,7 +288,7 @@ void TestStartup::browseThenCloseBoxUsesLocationForTheRun() {
     Run run;
     run.start();
     run.chosenFile = run.gameExe;
-    run.dialog->cmdBrowse->click();
+    WindowDriver(run.dialog.get()).click(QStringLiteral("cmdBrowse"));
     QCOMPARE(run.dialog->txtPath->text(), QDir::toNativeSeparators(run.gameExe));
     QVERIFY(run.dialog->cmdOkay->isEnabled());
     QVERIFY(run.dialog->close());
@@ -303,8 +304,8 @@ void TestStartup::browseThenOkayStores() {
     Run run;
     run.start();
     run.chosenFile = run.gameExe;
-    run.dialog->cmdBrowse->click();
-    run.dialog->cmdOkay->click();
+    WindowDriver(run.dialog.get()).click(QStringLiteral("cmdBrowse"));
+    WindowDriver(run.dialog.get()).click(QStringLiteral("cmdOkay"));
     QVERIFY(!run.dialog->isVisible());
     QVERIFY(run.window->isVisible());
     QCOMPARE(run.stored("Path"), run.gameDir);
@@ -315,7 +316,7 @@ void TestStartup::closeBoxWithoutBrowseEnds() {
     Run run;
     run.start();
     run.chosenFile.clear(); // the file dialog cancelled: nothing changes
-    run.dialog->cmdBrowse->click();
+    WindowDriver(run.dialog.get()).click(QStringLiteral("cmdBrowse"));
     QVERIFY(run.dialog->txtPath->text().isEmpty());
     QVERIFY(!run.dialog->PathOK);
     QVERIFY(run.dialog->close());
@@ -328,7 +329,7 @@ void TestStartup::browseRefusesFileThatCannotRun() {
     run.start();
     run.chosenFile = run.gameDir + QStringLiteral("/notes.txt");
     writeBytes(run.chosenFile, "not a program");
-    run.dialog->cmdBrowse->click();
+    WindowDriver(run.dialog.get()).click(QStringLiteral("cmdBrowse"));
     QCOMPARE(run.prompter.boxes().size(), 1);
     QVERIFY(run.prompter.boxes().at(0).text.contains(QDir::toNativeSeparators(run.chosenFile)));
     QVERIFY(run.dialog->txtPath->text().isEmpty());
@@ -357,7 +358,7 @@ void TestStartup::typedPath() {
                                                               : run.gameDir + u'/' + typed;
     QTest::keyClicks(run.dialog->txtPath, text);
     QVERIFY(run.dialog->cmdOkay->isEnabled());
-    run.dialog->cmdOkay->click();
+    WindowDriver(run.dialog.get()).click(QStringLiteral("cmdOkay"));
     if (accepted) {
         QVERIFY(run.prompter.boxes().isEmpty());
         QVERIFY(run.window->isVisible());
@@ -379,25 +380,25 @@ void TestStartup::changePathFromMainWindow() {
     run.start();
     MainWindow& w = *run.window;
     w.setTab(2);
-    w.cmdSetPath->click();
+    WindowDriver(&w).click(QStringLiteral("cmdSetPath"));
     QVERIFY(run.dialog->isVisible());
     QVERIFY(!w.isEnabled());
     QCOMPARE(run.dialog->txtPath->text(), QDir::toNativeSeparators(run.gameExe));
     // Cancel returns to the window without another load step.
-    run.dialog->cmdCancel->click();
+    WindowDriver(run.dialog.get()).click(QStringLiteral("cmdCancel"));
     QCOMPARE(run.ends, 0);
     QVERIFY(w.isEnabled());
     QCOMPARE(w.SSTab1->currentIndex(), 0);
     QCOMPARE(w.Q3Path, run.gameDir);
     // Okay without a browse stores the shown location again.
     QVERIFY(run.settings->save(QStringLiteral("Settings"), QStringLiteral("Exe"), QStringLiteral("ioq3ded")));
-    w.cmdSetPath->click();
-    run.dialog->cmdOkay->click();
+    WindowDriver(&w).click(QStringLiteral("cmdSetPath"));
+    WindowDriver(run.dialog.get()).click(QStringLiteral("cmdOkay"));
     QVERIFY(w.isEnabled());
     QCOMPARE(run.stored("Path"), run.gameDir);
     QCOMPARE(run.stored("Exe"), QStringLiteral("ioq3ded"));
     // The close box of the dialog also returns to the window.
-    w.cmdSetPath->click();
+    WindowDriver(&w).click(QStringLiteral("cmdSetPath"));
     QVERIFY(run.dialog->close());
     QVERIFY(w.isEnabled());
     QCOMPARE(run.ends, 0);
@@ -533,10 +534,11 @@ void TestStartup::firstRecord() {
         QCOMPARE(run.prompter.boxes().size(), 1);
         const auto& box = run.prompter.boxes().at(0);
         QCOMPARE(box.title, QStringLiteral("Notice"));
-        QCOMPARE(box.text, CatalogueStartup::repairNoticeText());
-        QVERIFY(
-            box.text.startsWith(QStringLiteral("A bug was found in previous versions of Brindlock that has "
-                                               "caused \rsome of the maps in your maps in your maps.dat")));
+        QCOMPARE(box.text,
+                 QStringLiteral("A bug was found in previous versions of Brindlock that has caused "
+                                "\rsome of the maps in your maps in your maps.dat (map data file) to "
+                                "be erased.  \r\rThis has been corrected.\r\rHowever, any custom "
+                                "maps that you had specified will need to be re-entered."));
         QCOMPARE(box.icon, Prompter::Icon::Information);
         QCOMPARE(readBytes(run.mapsDat()), readBytes(run.instMapsDat()));
     } else {
@@ -688,7 +690,7 @@ void TestStartup::failingSettingsSaveIsReported() {
     run.start();
     run.window->setBoxText(run.window->txtServerName, QStringLiteral("not kept"));
     run.settings->failSaves = true;
-    run.window->cmdClose->click();
+    WindowDriver(run.window.get()).click(QStringLiteral("cmdClose"));
     QCOMPARE(run.ends, 1);
     QCOMPARE(run.prompter.boxes().size(), 1);
     QCOMPARE(run.prompter.boxes().at(0).title, QStringLiteral("Warning!"));
@@ -737,7 +739,7 @@ void TestStartup::shutdownWriteBack() {
     w.txtMapGravity->setText(QStringLiteral("400"));
     w.txtMapSpeed->setText(QStringLiteral("320"));
     w.txtMapKnockback->setText(QStringLiteral("900"));
-    w.cmdClose->click();
+    WindowDriver(&w).click(QStringLiteral("cmdClose"));
     QCOMPARE(run.ends, 1);
     QVERIFY(run.prompter.boxes().isEmpty());
     const QByteArray after = readBytes(run.mapsDat());

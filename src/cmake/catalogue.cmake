@@ -1,5 +1,5 @@
 # Sources of the catalogue area.
-target_sources(brindlock_core PRIVATE
+target_sources(brindlock_maps PRIVATE
     maps/CatalogueAppender.cpp maps/CatalogueAppender.h
     maps/CatalogueFiles.h
     maps/CatalogueImport.cpp maps/CatalogueImport.h

@@ -1,8 +1,6 @@
 # Sources of the launch area.
-target_sources(brindlock_core PRIVATE
+target_sources(brindlock_server PRIVATE
     server/CommandLine.cpp server/CommandLine.h
-    server/FolderAccess.cpp server/FolderAccess.h
-    server/PosixProcessLauncher.cpp server/PosixProcessLauncher.h
     server/ServerStart.cpp server/ServerStart.h
     server/Validator.cpp server/Validator.h
 )

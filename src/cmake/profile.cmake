@@ -1,6 +1,5 @@
 # Sources of the profile area.
-target_sources(brindlock_core PRIVATE
-    server/KeychainSecretStore.cpp server/KeychainSecretStore.h
+target_sources(brindlock_server PRIVATE
     server/ParameterHistory.cpp server/ParameterHistory.h
     server/ProfileStore.cpp server/ProfileStore.h)
-target_sources(brindlock_ui PRIVATE ui/MainWindowProfile.cpp)
+target_sources(brindlock_ui PRIVATE ui/MainWindowProfile.cpp ui/MainWindowSnapshot.cpp)

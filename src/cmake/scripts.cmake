@@ -1,5 +1,5 @@
 # Sources of the scripts area.
-target_sources(brindlock_core PRIVATE
+target_sources(brindlock_server PRIVATE
     server/ScriptContext.h
     server/BotScripts.cpp server/BotScripts.h
     server/ConfigWriter.cpp server/ConfigWriter.h

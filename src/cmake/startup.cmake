@@ -1,8 +1,10 @@
 # Sources of the startup area.
-target_sources(brindlock_core PRIVATE
+target_sources(brindlock_server PRIVATE
     server/GameLocation.cpp server/GameLocation.h
     server/SingleInstance.cpp server/SingleInstance.h
     server/UserFolder.cpp server/UserFolder.h
+)
+target_sources(brindlock_maps PRIVATE
     maps/CatalogueStartup.cpp maps/CatalogueStartup.h
 )
 
@@ -18,7 +20,7 @@ qt_add_resources(brindlock_ui brindlock_pictures
         ${CMAKE_SOURCE_DIR}/share/pictures/preview.png
 )
 
-target_sources(brindlock_core PRIVATE
+target_sources(brindlock_server PRIVATE
     server/ProgramEnd.cpp server/ProgramEnd.h
 )
 target_sources(brindlock_ui PRIVATE

@@ -1,7 +1,4 @@
 # Sources of the window area.
-target_sources(brindlock_core PRIVATE
-    server/FileListing.cpp server/FileListing.h
-)
 target_sources(brindlock_ui PRIVATE
     ui/TriStateCheckBox.cpp ui/TriStateCheckBox.h
     ui/WindowPlacement.cpp ui/WindowPlacement.h

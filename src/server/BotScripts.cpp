@@ -1,5 +1,6 @@
 #include "BotScripts.h"
 
+#include "GameKinds.h"
 #include "GameLayout.h"
 #include "Prompter.h"
 #include "RandomSource.h"
@@ -36,7 +37,7 @@ QString BotScripts::botSetError(int scriptNum) {
 }
 
 QString BotScripts::TeamName(int team) {
-    return u' ' + GameLayout::teamWord(team);
+    return u' ' + Team::addBotWord(team);
 }
 
 QString BotScripts::botLine(const QString& name, int skill, int team) {
@@ -54,7 +55,7 @@ int BotScripts::drawableBots(int rosterLength) {
 }
 
 int BotScripts::randomSkill() {
-    return floorPosition(m_ctx.random.next(), 5) + 1;
+    return Skill::gameValue(floorPosition(m_ctx.random.next(), Skill::Count));
 }
 
 QList<int> BotScripts::draw(ScriptContext::BotTable& table, int count, int limit) {
@@ -95,7 +96,7 @@ void BotScripts::MakeBotScript(const ServerProfile& p) {
             failed = true;
             break;
         }
-        const int skill = randomSkills ? randomSkill() : p.skillOf(pos) + 1;
+        const int skill = randomSkills ? randomSkill() : Skill::gameValue(p.skillOf(pos));
         out << botLine(p.botNames.at(pos), skill, p.teamOf(pos));
     }
     if (!failed)
@@ -151,9 +152,10 @@ void BotScripts::MakeRandomBotScript(const ServerProfile& p, int scriptNum, int 
         if ((*adding)[static_cast<size_t>(pos)] != -1)
             continue;
         // Without random skills a bot plays at its roster skill.
-        const int skill = randomSkills ? randomSkill() : std::clamp(p.skillOf(pos) + 1, 1, 5);
+        const int skill =
+            randomSkills ? randomSkill() : Skill::gameValue(std::clamp(p.skillOf(pos), 0, Skill::Count - 1));
         ++added;
-        out << botLine(nameAt(pos), skill, added % 2 == 1 ? 1 : 0);
+        out << botLine(nameAt(pos), skill, added % 2 == 1 ? Team::Blue : Team::Red);
     }
     out << QString() << EndOfFile;
     if (!out.commit())

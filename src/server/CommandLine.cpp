@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include "AppInfo.h"
+#include "GameKinds.h"
 #include "GameLayout.h"
 #include "ServerProfile.h"
 #include "TextRules.h"
@@ -17,13 +18,8 @@ QString quoted(const QString& s) {
 
 QString parameterText(const ServerProfile& p, const QDateTime& launchTime) {
     QString t;
-    // 1. Server type; no selection runs a listen server.
-    if (p.cmbServerType == 1)
-        t += QStringLiteral(" +set dedicated 1");
-    else if (p.cmbServerType >= 2)
-        t += QStringLiteral(" +set dedicated 2");
-    else
-        t += QStringLiteral(" +set dedicated 0");
+    // 1. Server type
+    t += QStringLiteral(" +set dedicated ") + QString::number(ServerType::dedicatedValue(p.cmbServerType));
     // 2. Start time for the statistics service
     if (ServerProfile::isSet(p.chkNOP))
         t += QStringLiteral(" +sets gamestartup ") +
@@ -32,7 +28,7 @@ QString parameterText(const ServerProfile& p, const QDateTime& launchTime) {
     // 3.-5.
     t += QStringLiteral(" +sets configured_by ") + AppInfo::VersionTag;
     t += QStringLiteral(" +set com_hunkmegs ") + p.txtHunkMegs;
-    if (p.cmbBotType == 0)
+    if (p.cmbBotType == BotType::Disabled)
         t += QStringLiteral(" +set bot_enable 0");
     // 6. Only whether a password is needed; the password itself is in the
     // owner-only server configuration.

@@ -2,6 +2,7 @@
 
 #include "BotScripts.h"
 #include "Clock.h"
+#include "GameKinds.h"
 #include "GameLayout.h"
 #include "GameLocation.h"
 #include "MapNameCheck.h"
@@ -29,8 +30,6 @@ QString number(long long n) {
 QString flag(int checkValue) {
     return QString::number(checkValue);
 }
-
-constexpr int CaptureTheFlag = 3;
 
 // The console cannot escape a double quote inside a quoted value, and a line
 // break (or any other control character) ends the command: either would let
@@ -162,9 +161,10 @@ bool ConfigWriter::usableMaps(const QStringList& selectedMaps, bool withCapture,
 
 bool ConfigWriter::writeMapSection(const ServerProfile& p, const QList<int>& maps, QStringList& lines,
                                    Result& r) {
-    const bool capture = p.cmbGameType == CaptureTheFlag;
+    const bool capture = GameType::isCaptureTheFlag(p.cmbGameType);
     const QString mapWord = ServerProfile::isSet(p.chkCheating) ? GameLayout::DevMap : GameLayout::Map;
-    const bool randomBots = p.cmbBotType == 1 && ServerProfile::isSet(p.chkAutoSelectBots);
+    const bool randomBots =
+        p.cmbBotType == BotType::UserDefinable && ServerProfile::isSet(p.chkAutoSelectBots);
     const int n = static_cast<int>(maps.size());
     const MapRecord& rec = m_ctx.mapRec;
     auto field = [&](MapRecord::Field f) { return rec.value(f); };
@@ -271,7 +271,7 @@ ConfigWriter::Result ConfigWriter::WriteConfig(const ServerProfile& p, const QSt
                       : p.txtLogFile;
     lines << S + QStringLiteral("g_log ") + quoted(logName);
     lines << QStringLiteral("// Set the type of game: ");
-    lines << S + QStringLiteral("g_gametype ") + number(GameLayout::gameTypeValue(p.cmbGameType));
+    lines << S + QStringLiteral("g_gametype ") + number(GameType::gameValue(p.cmbGameType));
     lines << QString();
     lines << QStringLiteral("// 0=FFA  1=Tourney  3=Team Play  4=CTF  (2=Single Player)");
     lines << QString();
@@ -307,7 +307,7 @@ ConfigWriter::Result ConfigWriter::WriteConfig(const ServerProfile& p, const QSt
     lines << S + QStringLiteral("sv_pure ") + flag(p.chkPAKCheat);
     lines << S + QStringLiteral("sv_maxRate ") + (p.txtMaxRate.isEmpty() ? quoted(QString()) : p.txtMaxRate);
     lines << QString();
-    if (p.cmbServerType == 2) {
+    if (ServerType::isDedicated(p.cmbServerType)) {
         for (int k = 1; k <= ServerProfile::MasterCount; ++k) {
             const QString master = TextRules::trimBlanks(p.txtMaster[static_cast<size_t>(k - 1)]);
             lines << S + QStringLiteral("sv_master") + number(k) + u' ' +
@@ -321,7 +321,7 @@ ConfigWriter::Result ConfigWriter::WriteConfig(const ServerProfile& p, const QSt
 
     if (!selectedMaps.isEmpty()) {
         QList<int> maps;
-        if (!usableMaps(selectedMaps, p.cmbGameType == CaptureTheFlag, maps, r))
+        if (!usableMaps(selectedMaps, GameType::isCaptureTheFlag(p.cmbGameType), maps, r))
             return r;
         if (!maps.isEmpty() && !writeMapSection(p, maps, lines, r))
             return r;
@@ -332,18 +332,18 @@ ConfigWriter::Result ConfigWriter::WriteConfig(const ServerProfile& p, const QSt
     lines << QString();
     lines << QStringLiteral("// Parse the post-map loading commands... ");
     lines << QString();
-    if (p.cmbGameType > 1) // friendly fire is offered for the team games only
+    if (GameType::isTeamGame(p.cmbGameType)) // friendly fire is offered for the team games only
         lines << S + QStringLiteral("g_friendlyFire ") + flag(p.chkFriendly);
     lines << S + QStringLiteral("g_weaponrespawn ") + p.txtRespawn;
     lines << S + QStringLiteral("g_allowvote ") + flag(p.chkVote);
     lines << S + QStringLiteral("g_quadfactor ") + p.txtQuad;
     lines << S + QStringLiteral("g_syncronousClients ") + flag(p.chkDemoRecording);
-    if (p.cmbBotType > 0)
+    if (BotType::isEnabled(p.cmbBotType))
         lines << S + QStringLiteral("bot_nochat ") +
                      (ServerProfile::isSet(p.chkDisableBotChat) ? u'1' : u'0');
-    if (p.cmbBotType == 2) {
+    if (p.cmbBotType == BotType::Automatic) {
         lines << QString();
-        lines << S + QStringLiteral("g_spskill ") + number(p.cmbAutoBotSkill + 1);
+        lines << S + QStringLiteral("g_spskill ") + number(Skill::gameValue(p.cmbAutoBotSkill));
         lines << S + QStringLiteral("bot_minplayers ") + p.txtMinBots;
     } else {
         lines << S + QStringLiteral("bot_minplayers 0");
@@ -353,7 +353,7 @@ ConfigWriter::Result ConfigWriter::WriteConfig(const ServerProfile& p, const QSt
     lines << QString();
     // Only a clear box means hand-picked bots: the launch writes srvbots.cfg
     // then alone, so a greyed box must not run one left from before.
-    if (p.cmbBotType == 1 && p.chkAutoSelectBots == 0)
+    if (p.cmbBotType == BotType::UserDefinable && p.chkAutoSelectBots == 0)
         lines << GameLayout::Exec + GameLayout::BotScript;
     if (!p.txtCfg.isEmpty())
         lines << GameLayout::Exec + p.txtCfg;

@@ -1,5 +1,6 @@
 #include "ProfileStore.h"
 
+#include "GameKinds.h"
 #include "ParameterHistory.h"
 #include "Prompter.h"
 #include "SecretStore.h"
@@ -239,11 +240,10 @@ void ProfileStore::load(ServerProfile& p, const LoadHooks& hooks) {
         shown(ProfileField::StatusBar);
     });
     group(groupText(2), [&] {
-        // A seventh page of older versions is gone; it opens the first one.
         const long long tab = r.whole(Settings, QStringLiteral("LastTab"), defaults.lastTab);
-        if (tab != 6 && (tab < 0 || tab >= TabCount))
+        if (tab != Page::Retired && (tab < 0 || tab >= Page::Count))
             throw Unusable();
-        p.lastTab = tab == 6 ? 0 : static_cast<int>(tab);
+        p.lastTab = Page::opened(static_cast<int>(tab));
         shown(ProfileField::SSTab1);
     });
     group(groupText(3), [&] {
@@ -267,9 +267,11 @@ void ProfileStore::load(ServerProfile& p, const LoadHooks& hooks) {
         gameType = r.whole(General, QStringLiteral("GameType"), defaults.cmbGameType);
     });
     group(groupText(7, gameType), [&] {
-        // Capture the Flag was stored as its game number 4 once.
-        const long long position = gameType == 4 ? 3 : gameType;
-        if (position < -1 || position >= GameTypeCount)
+        long long position = gameType;
+        // Capture the Flag was stored as its game number once.
+        if (gameType == GameType::gameValue(GameType::CaptureTheFlag))
+            position = GameType::CaptureTheFlag;
+        if (position < -1 || position >= GameType::Count)
             throw Unusable();
         p.cmbGameType = static_cast<int>(position);
         shown(ProfileField::cmbGameType);
@@ -283,9 +285,9 @@ void ProfileStore::load(ServerProfile& p, const LoadHooks& hooks) {
         shown(ProfileField::txtAdminURL);
     });
     group(groupText(9), [&] {
-        p.cmbBotType = r.position(Bots, QStringLiteral("Enabled"), defaults.cmbBotType, BotTypeCount);
+        p.cmbBotType = r.position(Bots, QStringLiteral("Enabled"), defaults.cmbBotType, BotType::Count);
         shown(ProfileField::cmbBotType);
-        p.cmbBotSkill = r.position(Bots, QStringLiteral("Skill"), defaults.cmbBotSkill, SkillCount);
+        p.cmbBotSkill = r.position(Bots, QStringLiteral("Skill"), defaults.cmbBotSkill, Skill::Count);
         shown(ProfileField::cmbBotSkill);
         p.chkDisableBotChat = r.check(Bots, QStringLiteral("DisableChat"), defaults.chkDisableBotChat);
         shown(ProfileField::chkDisableBotChat);
@@ -300,9 +302,9 @@ void ProfileStore::load(ServerProfile& p, const LoadHooks& hooks) {
             if (i >= ServerProfile::RosterTableSize)
                 continue;
             const auto at = static_cast<size_t>(i);
-            p.botTeam[at] = r.ranged(Bots, key("Team ", i), defaults.botTeam[at], 0, TeamCount - 1);
+            p.botTeam[at] = r.ranged(Bots, key("Team ", i), defaults.botTeam[at], 0, Team::Count - 1);
             shown(ProfileField::BotTeam, i);
-            p.botSkill[at] = r.ranged(Bots, key("Strength ", i), defaults.botSkill[at], 0, SkillCount - 1);
+            p.botSkill[at] = r.ranged(Bots, key("Strength ", i), defaults.botSkill[at], 0, Skill::Count - 1);
             shown(ProfileField::BotSkill, i);
         }
     });
@@ -315,7 +317,7 @@ void ProfileStore::load(ServerProfile& p, const LoadHooks& hooks) {
     });
     group(groupText(11), [&] {
         p.cmbAutoBotSkill =
-            r.position(Bots, QStringLiteral("AutoBotSkill"), defaults.cmbAutoBotSkill, SkillCount);
+            r.position(Bots, QStringLiteral("AutoBotSkill"), defaults.cmbAutoBotSkill, Skill::Count);
         shown(ProfileField::cmbAutoBotSkill);
         p.txtMinBots = r.text(Bots, QStringLiteral("AutoBotCount"), defaults.txtMinBots);
         shown(ProfileField::txtMinBots);
@@ -355,7 +357,7 @@ void ProfileStore::load(ServerProfile& p, const LoadHooks& hooks) {
     });
     group(groupText(19), [&] {
         p.cmbServerType =
-            r.position(Options, QStringLiteral("ServerType"), defaults.cmbServerType, ServerTypeCount);
+            r.position(Options, QStringLiteral("ServerType"), defaults.cmbServerType, ServerType::Count);
         shown(ProfileField::cmbServerType);
     });
     group(groupText(20), [&] {

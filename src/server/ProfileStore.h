@@ -98,12 +98,6 @@ public:
     };
 
     static constexpr int GroupCount = 38;
-    static constexpr int TabCount = 6;
-    static constexpr int GameTypeCount = 4;
-    static constexpr int BotTypeCount = 3;
-    static constexpr int SkillCount = 5;
-    static constexpr int ServerTypeCount = 3;
-    static constexpr int TeamCount = 2;
 
     static const QString ContinueSentence;
     static const QString NoKeyringMessage;

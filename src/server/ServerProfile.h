@@ -1,5 +1,7 @@
 #pragma once
 
+#include "GameKinds.h"
+
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -14,7 +16,7 @@ struct ServerProfile {
 
     // Program settings kept with the profile.
     bool statusWindowOpen = true; // "Settings"/"StatusBar"
-    int lastTab = 0;              // "Settings"/"LastTab"
+    int lastTab = Page::General;  // "Settings"/"LastTab"
     bool checkNewMaps = false;    // "Settings"/"CheckNewMaps"
 
     // General
@@ -22,24 +24,24 @@ struct ServerProfile {
     QString txtMOTD = QStringLiteral("Configured with Brindlock");
     QString txtServerPW;
     QString txtConsolePW;
-    int cmbGameType = 0;
+    int cmbGameType = GameType::FreeForAll;
     QString txtAdminName;
     QString txtAdminEmail;
     QString txtAdminURL;
 
     // Bots
-    int cmbBotType = 0;
-    int cmbBotSkill = 3;
+    int cmbBotType = BotType::Disabled;
+    int cmbBotSkill = Skill::HardCore;
     int chkDisableBotChat = 0;
     int chkRocketJump = 1;
     int chkNoBotJump = 0;
     QStringList botNames;                        // the roster, in file order
     QList<bool> botSelected;                     // roster check marks, one per roster entry
-    std::array<int, RosterTableSize> botTeam{};  // 0 red, 1 blue
-    std::array<int, RosterTableSize> botSkill{}; // skill list position 0..4
+    std::array<int, RosterTableSize> botTeam{};  // Team positions
+    std::array<int, RosterTableSize> botSkill{}; // Skill positions
     int chkAutoSelectBots = 0;
     QString txtRandomBots;
-    int cmbAutoBotSkill = 3;
+    int cmbAutoBotSkill = Skill::HardCore;
     QString txtMinBots = QStringLiteral("2");
     int chkRandomBotSkill = 0;
 
@@ -53,7 +55,7 @@ struct ServerProfile {
     QString txtRespawn = QStringLiteral("5");
     int chkVote = 0;
     int chkDemoRecording = 0;
-    int cmbServerType = 2;
+    int cmbServerType = ServerType::Dedicated;
     int chkCheating = 0;
     int chkPAKCheat = 1;
     int chkFriendly = 0;

@@ -1,5 +1,6 @@
 #include "Validator.h"
 
+#include "GameKinds.h"
 #include "Prompter.h"
 #include "TextRules.h"
 
@@ -11,10 +12,6 @@ using TextRules::trimBlanks;
 namespace {
 
 const QString Breaks2 = QStringLiteral("\r\r");
-
-constexpr int ListenServer = 0;
-constexpr int CaptureTheFlag = 3;
-constexpr int AutomaticBots = 2;
 
 constexpr long long HunkFloor = 12;
 constexpr long long HunkCtf = 32;
@@ -84,7 +81,7 @@ Validator::Result Validator::runChecks(ServerProfile& p, MapLimitFields& limits)
     if (leadingNumber(p.txtHunkMegs) < HunkFloor)
         repair(Field::txtHunkMegs, p.txtHunkMegs, QString::number(HunkFloor));
     // 8. Memory for CTF
-    if (p.cmbGameType == CaptureTheFlag && leadingNumber(p.txtHunkMegs) < HunkCtf) {
+    if (GameType::isCaptureTheFlag(p.cmbGameType) && leadingNumber(p.txtHunkMegs) < HunkCtf) {
         const Answer a = m_prompter.ask(
             QStringLiteral(
                 "The amount of allocated memory should be increased to at least 26 for CTF games.") +
@@ -94,7 +91,7 @@ Validator::Result Validator::runChecks(ServerProfile& p, MapLimitFields& limits)
             repair(Field::txtHunkMegs, p.txtHunkMegs, QString::number(HunkCtf));
     }
     // 9. Memory ceiling for private and dedicated servers
-    if (p.cmbServerType > ListenServer && leadingNumber(p.txtHunkMegs) > HunkCeiling) {
+    if (ServerType::isServerOnly(p.cmbServerType) && leadingNumber(p.txtHunkMegs) > HunkCeiling) {
         const Answer a = m_prompter.ask(
             QStringLiteral("The amount of allocated memory (") + p.txtHunkMegs +
                 QStringLiteral(
@@ -104,7 +101,7 @@ Validator::Result Validator::runChecks(ServerProfile& p, MapLimitFields& limits)
             return {false, Focus::txtHunkMegs};
     }
     // 10. Memory for a listen server
-    if (p.cmbServerType == ListenServer && leadingNumber(p.txtHunkMegs) < HunkListen) {
+    if (ServerType::isListen(p.cmbServerType) && leadingNumber(p.txtHunkMegs) < HunkListen) {
         const Answer a =
             m_prompter.ask(QStringLiteral("The amount of allocated memory (") + p.txtHunkMegs +
                                QStringLiteral("MB) is lower than recommended for a listen server, would you "
@@ -114,7 +111,7 @@ Validator::Result Validator::runChecks(ServerProfile& p, MapLimitFields& limits)
             return {false, Focus::txtHunkMegs};
     }
     // 11. Automatic bots
-    if (p.cmbBotType == AutomaticBots) {
+    if (p.cmbBotType == BotType::Automatic) {
         const long long bots = leadingNumber(p.txtMinBots);
         if (bots < MinAutoBots || bots > MaxAutoBots)
             return stop(QStringLiteral("You have selected autobots, but the number of bots is invalid.") +

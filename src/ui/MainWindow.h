@@ -2,6 +2,7 @@
 
 #include "AppContext.h"
 #include "ConfigWriter.h"
+#include "MainWindowForm.h"
 #include "MapRecord.h"
 #include "ServerProfile.h"
 
@@ -11,19 +12,7 @@
 #include <array>
 #include <functional>
 
-class QCheckBox;
-class QComboBox;
-class QFileDialog;
-class QFrame;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
 class QMouseEvent;
-class QPushButton;
-class QRadioButton;
-class QTabWidget;
-class QWidget;
 
 // The main window frmMain. Its controls hold the live server profile; each
 // control is a member named like the control (also its objectName).
@@ -33,7 +22,7 @@ class QWidget;
 // so does every write from code through the set* helpers, at once and
 // exactly once. A write that leaves the value as it was runs nothing, except
 // setBoxText, which always runs the change handler.
-class MainWindow : public QMainWindow {
+class MainWindow : public QMainWindow, public MainWindowForm {
     Q_OBJECT
 public:
     explicit MainWindow(AppContext& ctx, QWidget* parent = nullptr);
@@ -120,184 +109,6 @@ public:
     int EditMapRec = 0;
     bool MapDataBad = false;
     std::array<int, 100> SetBots{}, LastSetBots{}, BotTeam{}, BotSkill{};
-
-    // ---- controls of the window ----
-    QTabWidget* SSTab1 = nullptr;
-    QPushButton* cmdSetPath = nullptr;
-    QPushButton* cmdStart = nullptr;
-    QPushButton* cmdClose = nullptr;
-    QLabel* txtTip = nullptr;
-    QFrame* btnStatus = nullptr;
-    // working controls, never seen
-    QPushButton* cmdAddMaps = nullptr;
-    QListWidget* pakList = nullptr;
-    QListWidget* pakMaps = nullptr;
-    QLineEdit* txtPrivateClients = nullptr;
-    QLabel* lblPrivateClients = nullptr;
-    QListWidget* File1 = nullptr;
-    QLabel* lblMapFilename = nullptr;
-    QFileDialog* cDialog = nullptr;
-
-    // General page
-    QGroupBox* Frame4 = nullptr;
-    QGroupBox* Frame6 = nullptr;
-    QGroupBox* Frame3 = nullptr;
-    QGroupBox* Frame2 = nullptr;
-    QLabel* Label1 = nullptr;
-    QLineEdit* txtServerName = nullptr;
-    QLabel* Label2 = nullptr;
-    QLineEdit* txtMOTD = nullptr;
-    QLabel* Label29 = nullptr;
-    QComboBox* cmbServerType = nullptr;
-    QLabel* Label10 = nullptr;
-    QComboBox* cmbGameType = nullptr;
-    QLabel* Label39 = nullptr;
-    QLineEdit* txtAdminName = nullptr;
-    QLabel* Label40 = nullptr;
-    QLineEdit* txtAdminEmail = nullptr;
-    QLabel* label75 = nullptr;
-    QLineEdit* txtAdminURL = nullptr;
-    QLabel* Label5 = nullptr;
-    QLineEdit* txtMaxPlayers = nullptr;
-    QLabel* Label36 = nullptr;
-    QLineEdit* txtInactivity = nullptr;
-    QLabel* Label37 = nullptr;
-    QLineEdit* txtPlayerRespawn = nullptr;
-
-    // Bots page
-    QGroupBox* Frame16 = nullptr;
-    QComboBox* cmbBotType = nullptr;
-    QCheckBox* chkDisableBotChat = nullptr;
-    QCheckBox* chkNoBotJump = nullptr;
-    QCheckBox* chkRocketJump = nullptr;
-    QFrame* picManualBots = nullptr;
-    QListWidget* BotList = nullptr;
-    QLabel* lblBotCount = nullptr;
-    QPushButton* btnEditBotList = nullptr;
-    QPushButton* btnBotRefresh = nullptr;
-    QCheckBox* chkRandomBotSkill = nullptr;
-    QLabel* Label24 = nullptr;
-    QComboBox* cmbBotTeam = nullptr;
-    QLabel* Label16 = nullptr;
-    QComboBox* cmbBotSkill = nullptr;
-    QGroupBox* Frame13 = nullptr;
-    QCheckBox* chkAutoSelectBots = nullptr;
-    QLabel* Label31 = nullptr;
-    QLineEdit* txtRandomBots = nullptr;
-    QFrame* picAutoBots = nullptr;
-    QLabel* Label33 = nullptr;
-    QComboBox* cmbAutoBotSkill = nullptr;
-    QLabel* Label34 = nullptr;
-    QLineEdit* txtMinBots = nullptr;
-    QLabel* Label18 = nullptr;
-    QLabel* Label26 = nullptr;
-
-    // Maps page
-    QGroupBox* Frame14 = nullptr;
-    QListWidget* MapList = nullptr;
-    QPushButton* cmdMapTourney = nullptr;
-    QPushButton* cmdAddSelMap = nullptr;
-    QPushButton* cmdMapCtf = nullptr;
-    QPushButton* cmdMapSelectAll = nullptr;
-    QPushButton* cmdMapDm = nullptr;
-    QPushButton* cmdSearchMaps = nullptr;
-    QFrame* Picture3 = nullptr;
-    QLineEdit* lblMap = nullptr;
-    QLabel* imgMap = nullptr;
-    QLabel* imgMap1 = nullptr;
-    QFrame* Shape1 = nullptr;
-    QLabel* Label45 = nullptr;
-    QLineEdit* txtMapTimeLimit = nullptr;
-    QLabel* Label46 = nullptr;
-    QLineEdit* txtMapFragLimit = nullptr;
-    QLabel* Label47 = nullptr;
-    QLineEdit* txtMapCapturelimit = nullptr;
-    QLabel* Label41 = nullptr;
-    QLineEdit* txtMapGravity = nullptr;
-    QLabel* Label43 = nullptr;
-    QLineEdit* txtMapSpeed = nullptr;
-    QLabel* Label44 = nullptr;
-    QLineEdit* txtMapKnockback = nullptr;
-    QPushButton* cmdDefault = nullptr;
-    QGroupBox* Frame15 = nullptr;
-    QListWidget* SelMap = nullptr;
-    QPushButton* cmdRemSelMap = nullptr;
-    QPushButton* cmdMapUp = nullptr;
-    QPushButton* cmdMapClearAll = nullptr;
-    QPushButton* cmdMapDown = nullptr;
-    QPushButton* cmdRandomize = nullptr;
-
-    // Options page
-    QGroupBox* Frame7 = nullptr;
-    QLabel* Label8 = nullptr;
-    QLineEdit* txtQuad = nullptr;
-    QLabel* Label9 = nullptr;
-    QLineEdit* txtRespawn = nullptr;
-    QGroupBox* Frame1 = nullptr;
-    std::array<QLineEdit*, 5> txtMaster{};
-    QGroupBox* Frame8 = nullptr;
-    QCheckBox* chkPAKCheat = nullptr;
-    QCheckBox* chkVote = nullptr;
-    QCheckBox* chkDemoRecording = nullptr;
-    QCheckBox* chkCheating = nullptr;
-    QCheckBox* chkFriendly = nullptr;
-    QCheckBox* chkAutoJoin = nullptr;
-    QCheckBox* chkAutoBalance = nullptr;
-    QCheckBox* chkWarmUp = nullptr;
-    QLineEdit* txtWarmUpTime = nullptr;
-    QLabel* Label30 = nullptr;
-    QGroupBox* Frame9 = nullptr;
-    QCheckBox* chkStartState = nullptr;
-    QRadioButton* optClose = nullptr;
-    QRadioButton* optMinimize = nullptr;
-
-    // Advanced page
-    QGroupBox* Frame12 = nullptr;
-    QLabel* Label13 = nullptr;
-    QLineEdit* txtNetIP = nullptr;
-    QLabel* Label14 = nullptr;
-    QLineEdit* txtNetPort = nullptr;
-    QLabel* Label15 = nullptr;
-    QLineEdit* txtMaxRate = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Label7 = nullptr;
-    QLineEdit* txtMinPing = nullptr;
-    QLabel* Label17 = nullptr;
-    QLineEdit* txtMaxPing = nullptr;
-    QGroupBox* Frame5 = nullptr;
-    QCheckBox* chkRequirePassword = nullptr;
-    QLineEdit* txtServerPW = nullptr;
-    QLabel* Label4 = nullptr;
-    QLineEdit* txtConsolePW = nullptr;
-    QLabel* Label11 = nullptr;
-    QLineEdit* txtHunkMegs = nullptr;
-    QLabel* Label12 = nullptr;
-    QCheckBox* chkSpecifyCD = nullptr;
-    QLineEdit* txtCDROM = nullptr;
-    QCheckBox* chkNOP = nullptr;
-    QLabel* Label6 = nullptr;
-    QGroupBox* Frame10 = nullptr;
-    QLabel* Label42 = nullptr;
-    QComboBox* txtCmdParameters = nullptr;
-    QLabel* Label25 = nullptr;
-    QComboBox* txtCfg = nullptr;
-    QPushButton* cmdEditCfg = nullptr;
-    QCheckBox* chkLogFile = nullptr;
-    QGroupBox* Frame11 = nullptr;
-    QLineEdit* txtLogFile = nullptr;
-    QCheckBox* chkDateLog = nullptr;
-
-    // About page
-    QFrame* Picture1 = nullptr;
-    QLabel* Image1 = nullptr;
-    QLabel* lblVersion = nullptr;
-    QLabel* lblScrolling = nullptr;
-    QLabel* Label22 = nullptr;
-    QLabel* Label23 = nullptr;
-    QLabel* Label19 = nullptr;
-    QLabel* Label20 = nullptr;
-    QLabel* Label28 = nullptr;
-    QLabel* Label27 = nullptr;
 
     // ---- profile ----
     // Loading and saving the stored profile.
@@ -417,6 +228,87 @@ public:
     bool ended() const { return m_ended; }
     static QString aboutText();
 
+    // ---- map editor (MainWindowMapEditor.cpp) ----
+    // The editor on the Maps page, tied to record CurMapRec, and its picture.
+    // Registers the editor's handlers; once, after the controls exist.
+    void connectMapEditor();
+    void MapList_Click();
+    void SelMap_Click();
+
+    // ---- selected maps (MainWindowSelectedMaps.cpp) ----
+    // The Selected list's operations, the map pop-up menu, the map dialog's
+    // commands and Delete Map.
+    // Registers their handlers; once, after the controls exist.
+    void connectSelectedMaps();
+    void cmdMapClearAll_Click();
+    void cmdMapCtf_Click();
+    void cmdMapDm_Click();
+    void cmdMapTourney_Click();
+    void mnuMapSelect_Click();
+    void mnuMapNew_Click();
+    void mnuMapEdit_Click();
+    void mnuMapDelete_Click();
+    void mnuMapsSelectAll_Click();
+
+    // ---- menus (MainWindowMenus.cpp) ----
+    // The menu bar (built from one table), the page change, the file
+    // commands, the hidden picture window, help pages and links.
+    // Builds the menu bar and the map pop-up menu; once, from the constructor.
+    void buildMenus();
+    // Registers the page change and the tab strip's handlers.
+    void connectMenus();
+    // The menu item of that objectName (null when there is none).
+    class QAction* menuAction(const char* name) const;
+    // The map pop-up menu of the Available list (never in the menu bar).
+    class QMenu* mnuMapList = nullptr;
+    void SSTab1_Click(int previous);
+    void mnuFileMakeCfg_Click();
+    void mnuFileSaveAs_Click();
+    void mnuFileClose_Click();
+    void mnuSettingsQ3Path_Click();
+    void mnuSettingsMapCheck_Click();
+    void mnuSettingsGeneral_Click();
+    void mnuSettingsBots_Click();
+    void mnuSettingsMaps_Click();
+    void mnuSettingsOptions_Click();
+    void mnuSettingsAdvanced_Click();
+    void mnuViewNews_Click();
+    void mnuHelpBrindlock_Click();
+    void mnuHelpContext_Click();
+    void mnuHelpOnline_Click();
+    void mnuHelpFAQ_Click();
+    void mnuHelpAbout_Click();
+
+    // ---- option rules (MainWindowOptionRules.cpp) ----
+    // The interlocks between options: one named function per rule.
+    // Registers the rules' handlers; once, after the controls exist.
+    void connectOptionRules();
+    void EnableWarmUpTime();
+    void EnableLogFileControls();
+    void SetBotTypeControls();
+    void EnableShutdownOptions();
+    void EnablePasswordControls();
+    void EnableBotSkill();
+    void EnableAutoSelectBots();
+    void SetGameType();
+    void cmbServerType_Click();
+    void chkSpecifyCD_Click();
+
+    // ---- field rules (MainWindowFieldRules.cpp) ----
+    // Select on focus, the digit filter, typed length and the leave checks.
+    // Installs the input rules; once, after the controls exist.
+    void connectFieldRules();
+
+    // ---- status window (MainWindowStatus.cpp) ----
+    // The status window, its roll and the tips.
+    // Installs the tips and the bar's handler; once, after the controls exist.
+    void connectStatusWindow();
+    void ShowTip(const QString& text);
+    void RollOut();
+    void Rollin();
+    void btnStatus_Click();
+    void mnuViewStatusBar_Click();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -431,14 +323,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void buildWindow();
-    void buildGeneralPage(QWidget* page);
-    void buildBotsPage(QWidget* page);
-    void buildMapsPage(QWidget* page);
-    void buildOptionsPage(QWidget* page);
-    void buildAdvancedPage(QWidget* page);
-    void buildAboutPage(QWidget* page);
-    void buildTabOrder();
     void connectUserSignals(QObject* control);
 
     AppContext& m_ctx;

@@ -7,6 +7,7 @@
 #include "BusyPointer.h"
 #include "CatalogueFiles.h"
 #include "ConfigWriter.h"
+#include "GameKinds.h"
 #include "MapRecordFile.h"
 #include "ProcessLauncher.h"
 #include "Prompter.h"
@@ -28,9 +29,6 @@
 #include <stdexcept>
 
 namespace {
-
-constexpr int AdvancedPage = 4;
-constexpr int UserDefinableBots = 1;
 
 // Stages of the two steps before the scripts are written.
 const QString HistoryStage = QStringLiteral("Error saving the parameter history");
@@ -107,7 +105,7 @@ bool MainWindow::ValidateAll() {
         const Validator::Result r = Validator(*context().prompter, showRepair).validate(p, limits);
         if (r.focus != Validator::Focus::None) {
             QLineEdit* box = r.focus == Validator::Focus::txtLogFile ? txtLogFile : txtHunkMegs;
-            if (!setTab(AdvancedPage))
+            if (!setTab(Page::Advanced))
                 return false;
             box->setSelection(0, static_cast<int>(box->text().size()));
             box->setFocus();
@@ -148,7 +146,7 @@ void MainWindow::cmdStart_Click() {
         return;
 
     // 4. Hand-picked bots get their script (its failure has its own box).
-    if (cmbBotType->currentIndex() == UserDefinableBots && checkValue(chkAutoSelectBots) == 0) {
+    if (cmbBotType->currentIndex() == BotType::UserDefinable && checkValue(chkAutoSelectBots) == 0) {
         MakeBotScript();
     }
 

@@ -14,6 +14,7 @@
 #include "TextRules.h"
 #include "UserFolder.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QDir>
 #include <QLabel>
@@ -54,6 +55,12 @@ void MainWindow::connectHandlers(PathDialog* pathDialog) {
     connectRoster();
     connectCatalogue();
     connectLaunch();
+    connectMapEditor();
+    connectSelectedMaps();
+    connectMenus();
+    connectOptionRules();
+    connectFieldRules();
+    connectStatusWindow();
     onClick(cmdClose, [this] { cmdClose_Click(); });
     onClick(cmdSetPath, [this] { cmdSetPath_Click(); });
 }
@@ -119,6 +126,8 @@ bool MainWindow::Form_Load() {
 
     MapCheckAtStartup =
         readFlag(m_ctx.settings->read(QStringLiteral("Settings"), QStringLiteral("CheckNewMaps"), false));
+    if (QAction* item = menuAction("mnuSettingsMapCheck"))
+        item->setChecked(MapCheckAtStartup);
 
     GetMapsFromBaseDir();
     LoadBotList();

@@ -1,5 +1,6 @@
 #include "MapDialog.h"
 
+#include "FormGeometry.h"
 #include "WindowPlacement.h"
 
 #include <QGroupBox>
@@ -32,10 +33,8 @@ MapDialog::MapDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmMap"));
     setWindowTitle(QStringLiteral("Add a Map"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    QFont small = font();
-    small.setPointSize(8);
-    setFont(small);
-    setFixedSize(6075 / 15, 3615 / 15); // 405 x 241
+    FormGeometry::useDialogFont(this);
+    setFixedSize(FormGeometry::px(6075), FormGeometry::px(3615)); // 405 x 241
 
     auto* hints = new QWidget(this);
     hints->setObjectName(QStringLiteral("Picture1"));

@@ -1,27 +1,27 @@
 #include "MapSearchWindow.h"
 
+#include "FormGeometry.h"
 #include "WindowPlacement.h"
 
 #include <QCloseEvent>
 #include <QLabel>
+
+using FormGeometry::px;
 
 MapSearchWindow::MapSearchWindow(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmMapSearch"));
     setWindowTitle(QStringLiteral("Map Search"));
     // No control box: the window closes when the search ends, not by the user.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    QFont small = font();
-    small.setPointSize(8);
-    setFont(small);
-    setFixedSize(4665 / 15, 750 / 15); // 311 x 50
+    FormGeometry::useDialogFont(this);
+    setFixedSize(px(4665), px(750)); // 311 x 50
 
-    // Twips as the design gives them, 15 to a pixel.
     lblHeader = new QLabel(this);
     lblHeader->setObjectName(QStringLiteral("lblHeader"));
-    lblHeader->setGeometry(180 / 15, 120 / 15, 4215 / 15, 255 / 15);
+    lblHeader->setGeometry(px(180), px(120), px(4215), px(255));
     lblStatus = new QLabel(this);
     lblStatus->setObjectName(QStringLiteral("lblStatus"));
-    lblStatus->setGeometry(180 / 15, 360 / 15, 4335 / 15, 315 / 15);
+    lblStatus->setGeometry(px(180), px(360), px(4335), px(315));
 }
 
 void MapSearchWindow::showEvent(QShowEvent* event) {

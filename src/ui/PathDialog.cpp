@@ -1,6 +1,7 @@
 #include "PathDialog.h"
 
 #include "AppContext.h"
+#include "FormGeometry.h"
 #include "GameLocation.h"
 #include "Prompter.h"
 #include "SettingsStore.h"
@@ -21,9 +22,7 @@
 
 namespace {
 
-constexpr int px(int twips) {
-    return twips / 15;
-}
+using FormGeometry::px;
 
 const QString Section = QStringLiteral("Settings");
 const QString PathKey = QStringLiteral("Path");

@@ -1,5 +1,6 @@
 #include "SecretWindow.h"
 
+#include "FormGeometry.h"
 #include "WindowPlacement.h"
 
 #include <QLabel>
@@ -8,10 +9,8 @@ SecretWindow::SecretWindow(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmSecret"));
     setWindowTitle(QStringLiteral("Frag hard, respawn smiling"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    QFont small = font();
-    small.setPointSize(8);
-    setFont(small);
-    setFixedSize(5970 / 15, 6165 / 15); // 398 x 411
+    FormGeometry::useDialogFont(this);
+    setFixedSize(FormGeometry::px(5970), FormGeometry::px(6165)); // 398 x 411
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));

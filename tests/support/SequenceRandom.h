@@ -1,19 +1,8 @@
 #pragma once
 
+#include "RandomSource.h"
+
 #include <QList>
-#include <QRandomGenerator>
-
-// A uniform source of numbers in [0, 1); tests fix it.
-class RandomSource {
-public:
-    virtual ~RandomSource() = default;
-    virtual double next() = 0;
-};
-
-class SystemRandom : public RandomSource {
-public:
-    double next() override { return QRandomGenerator::global()->generateDouble(); }
-};
 
 // Repeats a given sequence of values; with none given it always yields 0.
 class SequenceRandom : public RandomSource {

@@ -34,17 +34,4 @@ QString botSetExecName(int position) {
     return BotSetFolder + u'\\' + botSetFile(position);
 }
 
-int gameTypeValue(int position) {
-    static constexpr int values[] = {0, 1, 3, 4};
-    return position >= 0 && position < 4 ? values[position] : -1;
-}
-
-int dedicatedValue(int position) {
-    return position >= 0 && position < 3 ? position : -1;
-}
-
-QString teamWord(int team) {
-    return team == 1 ? QStringLiteral("blue") : QStringLiteral("red");
-}
-
 } // namespace GameLayout

@@ -13,13 +13,3 @@ class SystemClock : public Clock {
 public:
     QDateTime now() const override { return QDateTime::currentDateTime(); }
 };
-
-class FixedClock : public Clock {
-public:
-    explicit FixedClock(QDateTime t) : m_time(std::move(t)) {}
-    QDateTime now() const override { return m_time; }
-    void set(const QDateTime& t) { m_time = t; }
-
-private:
-    QDateTime m_time;
-};

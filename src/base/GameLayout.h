@@ -32,13 +32,6 @@ QString botSetFile(int position);
 QString mapSetExecName(int position);
 QString botSetExecName(int position);
 
-// Game type list position (0..3) to g_gametype (0, 1, 3, 4); -1 when none.
-int gameTypeValue(int position);
-// Server type list position (0..2) to dedicated (0, 1, 2); -1 when none.
-int dedicatedValue(int position);
-// Team list position to the addbot team word.
-QString teamWord(int team);
-
 // Console command words.
 inline const QString Set = QStringLiteral("set ");
 inline const QString Seta = QStringLiteral("seta ");

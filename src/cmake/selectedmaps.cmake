@@ -1,0 +1,4 @@
+# Sources of the Selected list's operations, the map dialog and Delete Map.
+target_sources(brindlock_ui PRIVATE
+    ui/MainWindowSelectedMaps.cpp
+)
