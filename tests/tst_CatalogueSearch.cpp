@@ -180,7 +180,7 @@ void TestCatalogueSearch::searchAddsNewMapsOnce() {
     QCOMPARE(after[1].value(MapRecord::File), QStringLiteral("dm1"));
     QCOMPARE(limits(after[1]), (QStringList{"44", "20", "10", "800", "320", "1000"}));
     QCOMPARE(after[2].value(MapRecord::File), QStringLiteral("upper"));
-    QCOMPARE(after[4].value(MapRecord::File), QStringLiteral("listed0"));
+    QCOMPARE(after[3].value(MapRecord::File), QStringLiteral("listed0"));
 }
 
 void TestCatalogueSearch::onlyPak0() {
