@@ -1,11 +1,17 @@
 #!/bin/sh
 # Builds a throw-away game folder for trying the program and for its tests,
 # from Debian's openarena-server and openarena-data packages:
-#   <dir>/baseoa       links to the game's archives and its server module
-#   <dir>/baseq3       empty: the generated scripts go here
+#   <dir>/baseq3       OpenArena's archives (the maps among them), where the
+#                      program's map search looks; the generated scripts go
+#                      here too
+#   <dir>/baseoa       OpenArena's pak0.pk3 and its server module: the engine
+#                      takes a baseq3/pak0.pk3 for Quake III's own and refuses
+#                      to start on another one
 #   <dir>/home         the engine's own home folder
-#   <dir>/ioq3ded      runs the engine on this folder (extra arguments follow)
-#   <dir>/quake3.exe   the marker the program's game-location check looks for
+#   <dir>/ioq3ded      runs the engine on this folder as Debian's
+#                      openarena-server does (extra arguments follow)
+#   <dir>/quake3.exe   the same, under the name the program's game-location
+#                      check looks for
 # Usage: scripts/make-game-folder.sh <dir>
 set -eu
 
@@ -25,7 +31,10 @@ mkdir -p "$dir/baseoa" "$dir/baseq3" "$dir/home"
 found=0
 for pk3 in "$data"/*.pk3; do
     [ -e "$pk3" ] || continue
-    ln -sf "$pk3" "$dir/baseoa/"
+    case "$(basename "$pk3")" in
+        pak0.pk3) ln -sf "$pk3" "$dir/baseoa/" ;;
+        *) ln -sf "$pk3" "$dir/baseq3/" ;;
+    esac
     found=1
 done
 [ "$found" = 1 ] || echo "warning: no game archives in $data (install openarena-data)" >&2
@@ -33,12 +42,14 @@ if [ -e "$module" ]; then
     ln -sf "$module" "$dir/baseoa/"
 fi
 
+# The settings of Debian's openarena-server wrapper (OpenArena is a game of
+# its own on the engine, and its clients speak protocol 71), on this folder.
 # The folder's path is written into the wrapper quoted for the shell.
 quoted=$(printf '%s' "$dir" | sed "s/'/'\\\\''/g")
 cat > "$dir/ioq3ded" <<WRAPPER
 #!/bin/sh
 # Runs the game server on this folder.
-exec $engine +set com_basegame baseoa +set fs_game baseq3 +set fs_basepath '$quoted' +set fs_homepath '$quoted/home' "\$@"
+exec $engine +set com_basegame baseoa +set fs_game baseq3 +set fs_basepath '$quoted' +set fs_homepath '$quoted/home' +set com_legacyprotocol 71 +set com_protocol 71 +set sv_master1 dpmaster.deathmask.net "\$@"
 WRAPPER
 chmod 755 "$dir/ioq3ded"
 cp "$dir/ioq3ded" "$dir/quake3.exe"

@@ -54,8 +54,9 @@ struct LaunchFixture {
                          .random = &random,
                          .launcher = &launcher,
                          .opener = &opener,
-                         .programDir = dir.filePath("program")};
-        QDir().mkpath(ctx.programDir);
+                         .factoryDir = dir.filePath("program"),
+                         .dataDir = dir.filePath("program")};
+        QDir().mkpath(ctx.dataDir);
         window = std::make_unique<MainWindow>(ctx);
         window->connectLaunch();
         window->LoadControls();

@@ -83,7 +83,7 @@ void TestBotRoster::init() {
     m_ctx.opener = &m_opener;
     m_ctx.clock = &m_clock;
     m_ctx.random = &m_random;
-    m_ctx.programDir = m_dir->path();
+    m_ctx.factoryDir = m_ctx.dataDir = m_dir->path();
     m_w = std::make_unique<MainWindow>(m_ctx);
     m_w->LoadControls();
     m_w->connectRoster();

@@ -31,6 +31,7 @@ private slots:
     void mapFileOfMember();
     void searchAddsNewMapsOnce();
     void onlyPak0();
+    void refusedBeyondTenAreCounted();
 
 private:
     QString pak(const QString& name) const { return m_game.path() + QStringLiteral("/baseq3/") + name; }
@@ -46,30 +47,42 @@ void TestCatalogueSearch::init() {
 void TestCatalogueSearch::mapFileOfMember_data() {
     QTest::addColumn<QByteArray>("member");
     QTest::addColumn<QString>("file"); // null: not taken
-    QTest::newRow("maps folder") << QByteArray("maps/q3dm1.bsp") << QStringLiteral("q3dm1.bsp");
-    QTest::newRow("any folder") << QByteArray("a/b/c/dm2.bsp") << QStringLiteral("dm2.bsp");
-    QTest::newRow("no folder") << QByteArray("top.bsp") << QStringLiteral("top.bsp");
-    QTest::newRow("capitals") << QByteArray("maps/dm1.BSP") << QString();
-    QTest::newRow("mixed case") << QByteArray("maps/dm1.Bsp") << QString();
-    QTest::newRow("no dot") << QByteArray("maps/dm1bsp") << QString();
-    QTest::newRow("only the extension") << QByteArray("bsp") << QString();
-    QTest::newRow("other member") << QByteArray("levelshots/dm1.jpg") << QString();
-    // 40 bytes of folders and "/short.bsp" make the first 50.
-    const QByteArray folders = "textures/long/folder/names/that/go/on/ab";
+    QTest::addColumn<bool>("inMapsFolder");
+    QTest::newRow("maps folder") << QByteArray("maps/q3dm1.bsp") << QStringLiteral("q3dm1.bsp") << true;
+    QTest::newRow("maps folder in capitals")
+        << QByteArray("MAPS/q3dm1.bsp") << QStringLiteral("q3dm1.bsp") << true;
+    // The game would load it as "sub/deep"; the slash refuses it later.
+    QTest::newRow("below the maps folder")
+        << QByteArray("maps/sub/deep.bsp") << QStringLiteral("sub/deep.bsp") << true;
+    QTest::newRow("another folder") << QByteArray("levels/comment.bsp")
+                                    << QStringLiteral("levels/comment.bsp") << false;
+    QTest::newRow("a folder ending in maps")
+        << QByteArray("oldmaps/dm2.bsp") << QStringLiteral("oldmaps/dm2.bsp") << false;
+    QTest::newRow("no folder") << QByteArray("top.bsp") << QStringLiteral("top.bsp") << false;
+    QTest::newRow("capitals") << QByteArray("maps/dm1.BSP") << QString() << true;
+    QTest::newRow("mixed case") << QByteArray("maps/dm1.Bsp") << QString() << true;
+    QTest::newRow("no dot") << QByteArray("maps/dm1bsp") << QString() << true;
+    QTest::newRow("only the extension") << QByteArray("bsp") << QString() << true;
+    QTest::newRow("other member") << QByteArray("levelshots/dm1.jpg") << QString() << true;
+    // "maps/", 41 letters and ".bsp" make the first 50.
+    const QByteArray letters(41, 'a');
     QTest::newRow("first 50 end in .bsp")
-        << (folders + "/short.bsp" + "xx.bsp") << QStringLiteral("short.bsp");
-    QTest::newRow("first 50 do not") << ("maps/" + QByteArray(50, 'a') + ".bsp") << QString();
+        << ("maps/" + letters + ".bspxx.bsp") << QString::fromLatin1(letters + ".bsp") << true;
+    QTest::newRow("first 50 do not") << ("maps/" + QByteArray(50, 'a') + ".bsp") << QString() << true;
     QTest::newRow("8-bit bytes one character each")
-        << QByteArray("maps/caf\xc3\xa9.bsp") << QString::fromLatin1("caf\xc3\xa9.bsp");
+        << QByteArray("maps/caf\xc3\xa9.bsp") << QString::fromLatin1("caf\xc3\xa9.bsp") << true;
 }
 
 void TestCatalogueSearch::mapFileOfMember() {
     QFETCH(QByteArray, member);
     QFETCH(QString, file);
-    const std::optional<QString> got = MapSearch::mapFileOf(member);
+    QFETCH(bool, inMapsFolder);
+    const std::optional<MapSearch::MapMember> got = MapSearch::mapFileOf(member);
     QCOMPARE(got.has_value(), !file.isNull());
-    if (got)
-        QCOMPARE(*got, file);
+    if (got) {
+        QCOMPARE(got->file, file);
+        QCOMPARE(got->inMapsFolder, inMapsFolder);
+    }
 }
 
 void TestCatalogueSearch::searchAddsNewMapsOnce() {
@@ -78,7 +91,8 @@ void TestCatalogueSearch::searchAddsNewMapsOnce() {
     QVERIFY(writeZip(pak("PAK0.PK3"), {"maps/listed0.bsp"}));
     QVERIFY(writeZip(pak("a.pk3"), {"maps/", "maps/dm1.bsp", "maps/sub/inner.bsp", "levelshots/dm1.jpg",
                                     "maps/CAPS.BSP", "maps/q3dm_known.bsp", "maps/x;quit.bsp",
-                                    "maps/a\"b.bsp", "maps/abcdefghijklmnopqrstu.bsp"}));
+                                    "maps/a\"b.bsp", "maps/abcdefghijklmnopqrstu.bsp", "levels/comment.bsp",
+                                    "maps/sp quit.bsp", "maps/caf\xe9.bsp", "MAPS/upper.bsp"}));
     QVERIFY(writeBytes(pak("broken.pk3"), "no archive at all"));
     QVERIFY(writeZip(pak("c.pk3"), {"maps/dm1.bsp", "maps/abcdefghijklmnopqrstu.bsp", "maps/DM1.bsp"}));
     QVERIFY(writeZip(pak("notes.zip"), {"maps/zipped.bsp"}));
@@ -92,9 +106,10 @@ void TestCatalogueSearch::searchAddsNewMapsOnce() {
     MapSearch search(m_game.path(), prompter, records, buffer, progress);
     QVERIFY(search.run(defaults));
 
-    QCOMPARE(search.pakMaps(), (QStringList{"dm1.bsp", "inner.bsp", "q3dm_known.bsp", "x;quit.bsp",
-                                            "a\"b.bsp", "abcdefghijklmnopqrstu.bsp", "dm1.bsp",
-                                            "abcdefghijklmnopqrstu.bsp", "DM1.bsp", "listed0.bsp"}));
+    QCOMPARE(search.pakMaps(),
+             (QStringList{"dm1.bsp", "sub/inner.bsp", "q3dm_known.bsp", "x;quit.bsp", "a\"b.bsp",
+                          "abcdefghijklmnopqrstu.bsp", "sp quit.bsp", QString::fromLatin1("caf\xe9.bsp"),
+                          "upper.bsp", "dm1.bsp", "abcdefghijklmnopqrstu.bsp", "DM1.bsp", "listed0.bsp"}));
     QCOMPARE(progress.events, (QStringList{"header Searching for PK3 files...",
                                            "status ",
                                            "step",
@@ -108,9 +123,11 @@ void TestCatalogueSearch::searchAddsNewMapsOnce() {
                                            "step",
                                            "header Getting Map Names...",
                                            "step",
+                                           "status Not added, unusable name: levels/comment.bsp",
+                                           "step",
                                            "status Adding: dm1",
                                            "step",
-                                           "status Adding: inner",
+                                           "status Not added, unusable name: sub/inner",
                                            "step",
                                            "status Skipping: q3dm_known",
                                            "step",
@@ -119,6 +136,12 @@ void TestCatalogueSearch::searchAddsNewMapsOnce() {
                                            "status Not added, unusable name: a\"b",
                                            "step",
                                            "status Not added, unusable name: abcdefghijklmnopqrstu",
+                                           "step",
+                                           "status Not added, unusable name: sp quit",
+                                           "step",
+                                           QString::fromLatin1("status Not added, unusable name: caf\xe9"),
+                                           "step",
+                                           "status Adding: upper",
                                            "step",
                                            "status Skipping: dm1",
                                            "step",
@@ -131,17 +154,32 @@ void TestCatalogueSearch::searchAddsNewMapsOnce() {
                                            "header Done",
                                            "status Finished loading maps",
                                            "step"}));
-    QCOMPARE(prompter.boxes().size(), 1);
+    QCOMPARE(prompter.boxes().size(), 2);
     const ScriptedPrompter::Box box = prompter.boxes().first();
     QCOMPARE(box.text, QStringLiteral("Error: ") + pak("broken.pk3"));
     QCOMPARE(box.title, QStringLiteral("Error"));
     QCOMPARE(box.icon, Prompter::Icon::Critical);
+    // At the end, once, every refused name with its reason.
+    const ScriptedPrompter::Box refused = prompter.boxes().last();
+    QCOMPARE(
+        refused.text,
+        QStringLiteral("These maps were not added, because the game cannot load a map by such a name:\r\r"
+                       "levels/comment.bsp: it is not in the archive's maps folder\r"
+                       "sub/inner: it holds \" ; \\ / or a control character\r"
+                       "x;quit: it holds \" ; \\ / or a control character\r"
+                       "a\"b: it holds \" ; \\ / or a control character\r"
+                       "abcdefghijklmnopqrstu: it is longer than 20 characters\r"
+                       "sp quit: it holds a blank\r") +
+            QString::fromLatin1("caf\xe9: it holds a character beyond plain ASCII"));
+    QCOMPARE(refused.title, QStringLiteral("Map Search"));
+    QCOMPARE(refused.icon, Prompter::Icon::Warning);
 
     const QList<MapRecord> after = records.readAll();
     QCOMPARE(after.size(), 4);
     QCOMPARE(after[1].value(MapRecord::Name), QStringLiteral("dm1"));
     QCOMPARE(after[1].value(MapRecord::File), QStringLiteral("dm1"));
     QCOMPARE(limits(after[1]), (QStringList{"44", "20", "10", "800", "320", "1000"}));
+    QCOMPARE(after[2].value(MapRecord::File), QStringLiteral("upper"));
     QCOMPARE(after[3].value(MapRecord::File), QStringLiteral("listed0"));
 }
 
@@ -157,6 +195,30 @@ void TestCatalogueSearch::onlyPak0() {
     QCOMPARE(progress.events, (QStringList{"header Searching for PK3 files...", "status ", "step",
                                            "header Getting Map Names...", "step", "header Done",
                                            "status Finished loading maps", "step"}));
+    QCOMPARE(records.readAll().size(), 0);
+}
+
+void TestCatalogueSearch::refusedBeyondTenAreCounted() {
+    QList<QByteArray> members;
+    for (int i = 1; i <= 13; ++i)
+        members << QStringLiteral("maps/bad %1.bsp").arg(i, 2, 10, QLatin1Char('0')).toLatin1();
+    members << "maps/bad 01.bsp"; // told once
+    QVERIFY(writeZip(pak("many.pk3"), members));
+    MapRecordFile records(CatalogueFiles::mapsDat(m_program.path()));
+    MapRecord buffer;
+    ScriptedPrompter prompter;
+    RecordingProgress progress;
+    MapSearch search(m_game.path(), prompter, records, buffer, progress);
+    QVERIFY(search.run(MapDefaults()));
+    QCOMPARE(prompter.boxes().size(), 1);
+    QStringList expected{
+        QStringLiteral("These maps were not added, because the game cannot load a map by such a "
+                       "name:"),
+        QString()};
+    for (int i = 1; i <= 10; ++i)
+        expected << QStringLiteral("bad %1: it holds a blank").arg(i, 2, 10, QLatin1Char('0'));
+    expected << QStringLiteral("and 3 more.");
+    QCOMPARE(prompter.boxes().first().text.split(u'\r'), expected);
     QCOMPARE(records.readAll().size(), 0);
 }
 

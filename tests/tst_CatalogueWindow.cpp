@@ -67,7 +67,7 @@ void TestCatalogueWindow::init() {
     m_ctx = AppContext();
     m_ctx.prompter = &m_prompter;
     m_ctx.settings = &m_settings;
-    m_ctx.programDir = m_program->path();
+    m_ctx.factoryDir = m_ctx.dataDir = m_program->path();
     m_w = std::make_unique<MainWindow>(m_ctx);
     m_w->Q3Path = m_game->path();
     m_w->connectCatalogue();

@@ -240,7 +240,7 @@ void TestLaunchButton::shownMapWrittenBackBeforeTheQuestion() {
     launcher.alive = true;
     LaunchFixture f(launcher);
     MainWindow& w = f.inGameFolder();
-    const QString mapsDat = f.ctx.programDir + "/maps.dat";
+    const QString mapsDat = f.ctx.dataDir + "/maps.dat";
     {
         MapRecordFile maps(mapsDat);
         MapRecord r;
@@ -295,7 +295,7 @@ void TestLaunchButton::firstRecordShownIsInTheBufferAfterTheLaunch() {
     RecordingLauncher launcher;
     LaunchFixture f(launcher);
     MainWindow& w = f.inGameFolder();
-    const QString mapsDat = f.ctx.programDir + "/maps.dat";
+    const QString mapsDat = f.ctx.dataDir + "/maps.dat";
     MapRecord first;
     {
         MapRecordFile maps(mapsDat);

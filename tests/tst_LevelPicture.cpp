@@ -150,7 +150,7 @@ void TestLevelPicture::realLevelshots() {
     const QDir data(QStringLiteral("/usr/share/games/openarena/baseoa"));
     const QStringList archives = data.entryList({QStringLiteral("*.pk3")}, QDir::Files, QDir::Name);
     if (archives.isEmpty())
-        QSKIP("openarena-data is not installed");
+        QFAIL("openarena-data is not installed (Debian package openarena-data)");
     QTemporaryDir dir;
     QStringList failed;
     int jpegs = 0, tgas = 0;

@@ -39,7 +39,7 @@ struct Fixture {
     Fixture() {
         settings = std::make_unique<IniSettingsStore>(dir.filePath(QStringLiteral("brindlock.ini")));
         ctx.settings = settings.get();
-        ctx.programDir = dir.path();
+        ctx.factoryDir = ctx.dataDir = dir.path();
         window = std::make_unique<MainWindow>(ctx);
     }
     QString gameFolder() const { return dir.filePath(QStringLiteral("game")); }

@@ -36,7 +36,7 @@ struct Fixture {
         ctx.settings = settings.get();
         ctx.secrets = &secrets;
         ctx.prompter = &prompter;
-        ctx.programDir = dir.path();
+        ctx.factoryDir = ctx.dataDir = dir.path();
         // A ticked synchronous-clients box asks whether to keep it: yes.
         prompter.setDefaultAnswer(Prompter::Answer::Yes);
     }

@@ -4,6 +4,7 @@
 #include "MapDefaultsApplier.h"
 #include "ScriptedPrompter.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -33,13 +34,13 @@ public:
     std::function<void()> onFailure;
 
 protected:
-    bool writeRecord(MapRecordFile& file, int number, const MapRecord& record) override {
+    bool writeRecord(QIODevice& out, int number, const MapRecord& record) override {
         if (number == failAt) {
             if (onFailure)
                 onFailure();
             return false;
         }
-        return MapDefaultsApplier::writeRecord(file, number, record);
+        return MapDefaultsApplier::writeRecord(out, number, record);
     }
 };
 
@@ -54,8 +55,8 @@ private slots:
     void applyingRewritesEveryRecord();
     void applyingTwiceBacksUpTheCatalogueBeforeTheSecond();
     void storingFailure();
-    void recordFailureRestoresTheCatalogue();
-    void restoreFailureSaysSo();
+    void failureAtAnyRecordLeavesTheOldCatalogue_data();
+    void failureAtAnyRecordLeavesTheOldCatalogue();
     void readOnlyCatalogueIsLeftAsItWas();
 
 private:
@@ -193,58 +194,62 @@ void TestMapDefaults::storingFailure() {
     QVERIFY(!QFile::exists(bak()));
 }
 
-void TestMapDefaults::recordFailureRestoresTheCatalogue() {
-    const QByteArray before = catalogue({"dm1", "dm2", "dm3", "dm4"});
+void TestMapDefaults::failureAtAnyRecordLeavesTheOldCatalogue_data() {
+    QTest::addColumn<int>("failAt");
+    for (int i = 0; i <= 4; ++i)
+        QTest::addRow("%s", i == 0 ? "no failure" : qPrintable(QStringLiteral("record %1").arg(i))) << i;
+}
+
+void TestMapDefaults::failureAtAnyRecordLeavesTheOldCatalogue() {
+    // A kill half-way is a write that stops at some record: maps.dat must
+    // then still be the old catalogue, and after a good run the new one;
+    // never a mix. The trailing piece is kept either way.
+    QFETCH(int, failAt);
+    const QByteArray before = catalogue({"dm1", "dm2", "", "dm4"}) + QByteArray("tail");
     QVERIFY(writeBytes(dat(), before));
+    // What an earlier interrupted run left beside the catalogue.
+    const QString leftover = dat() + QStringLiteral(".KqWzTb");
+    QVERIFY(writeBytes(leftover, "half"));
     MemorySettingsStore store;
     ScriptedPrompter prompter;
     MapRecord buffer;
     MapDefaults defaults;
     FailingApplier applier(m_dir.path(), store, prompter, buffer);
-    applier.failAt = 3;
-    applier.onFailure = [&] {
-        // Records 1 and 2 have really been rewritten at this point.
-        QCOMPARE(limits(records(dat()).at(1)).first(), QStringLiteral("2"));
-    };
+    applier.failAt = failAt;
+    bool stoppedWithOld = false;
+    applier.onFailure = [&] { stoppedWithOld = readBytes(dat()) == before; };
     const auto result = applier.apply(boxes("1", "2", "3", "4", "5", "6"), defaults);
-    QCOMPARE(result, MapDefaultsApplier::Result::ApplyFailed);
     applier.report(result);
+    QCOMPARE(readBytes(bak()), before);
+    QCOMPARE(MapDefaults::load(store).speed, QStringLiteral("6"));
+    QVERIFY(!QFile::exists(leftover));
+    // Nothing half-written stays beside it either.
+    QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("maps.dat.*")}, QDir::Files), QStringList());
+
+    MapRecordFile file(dat());
+    if (failAt == 0) {
+        QCOMPARE(result, MapDefaultsApplier::Result::Applied);
+        QVERIFY(prompter.boxes().isEmpty());
+        const QList<MapRecord> after = records(dat());
+        QCOMPARE(after.size(), 4);
+        for (const MapRecord& r : after)
+            QCOMPARE(limits(r), (QStringList{"2", "3", "1", "5", "6", "4"}));
+        QVERIFY(readBytes(dat()).endsWith("tail"));
+        QCOMPARE(file.find(QStringLiteral("dm2"), buffer), 2);
+        QCOMPARE(buffer.value(MapRecord::FragLimit), QStringLiteral("2"));
+        return;
+    }
+    QVERIFY(stoppedWithOld);
+    QCOMPARE(result, MapDefaultsApplier::Result::ApplyFailed);
     QCOMPARE(prompter.boxes().size(), 1);
     QCOMPARE(prompter.boxes().first().text,
              QStringLiteral("Error applying default values to the map data file, no changes were made. \r\r"
                             "However, the default values have been stored, and will be used for any maps you "
                             "add in the future."));
     QCOMPARE(readBytes(dat()), before);
-    QCOMPARE(readBytes(bak()), before);
-    QCOMPARE(MapDefaults::load(store).speed, QStringLiteral("6"));
-
-    // The record file's own view of the catalogue follows the restore.
-    MapRecordFile file(dat());
+    // The record file's own view of the catalogue is the old one too.
     QCOMPARE(file.find(QStringLiteral("dm2"), buffer), 2);
     QCOMPARE(buffer.value(MapRecord::FragLimit), QStringLiteral("15"));
-}
-
-void TestMapDefaults::restoreFailureSaysSo() {
-    const QByteArray before = catalogue({"dm1", "dm2"});
-    QVERIFY(writeBytes(dat(), before));
-    MemorySettingsStore store;
-    ScriptedPrompter prompter;
-    MapRecord buffer;
-    MapDefaults defaults;
-    FailingApplier applier(m_dir.path(), store, prompter, buffer);
-    applier.failAt = 2;
-    // maps.dat gone and a non-empty folder in its place: nothing can be
-    // renamed over it.
-    applier.onFailure = [&] {
-        QVERIFY(QFile::remove(dat()));
-        QVERIFY(QDir().mkpath(dat() + QStringLiteral("/x")));
-    };
-    const auto result = applier.apply(boxes("1", "2", "3", "4", "5", "6"), defaults);
-    QCOMPARE(result, MapDefaultsApplier::Result::RestoreFailed);
-    applier.report(result);
-    QVERIFY(!prompter.boxes().first().text.contains(QStringLiteral("no changes were made")));
-    QCOMPARE(readBytes(bak()), before);
-    QVERIFY(QDir(dat()).removeRecursively());
 }
 
 void TestMapDefaults::readOnlyCatalogueIsLeftAsItWas() {

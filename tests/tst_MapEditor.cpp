@@ -64,7 +64,8 @@ struct Run {
                          .random = &random,
                          .launcher = &launcher,
                          .opener = &opener,
-                         .programDir = program};
+                         .factoryDir = program,
+                         .dataDir = program};
         [&] {
             QVERIFY(writeBytes(mapsDat(), catalogue(Maps)));
             if (!mapsel.isEmpty())

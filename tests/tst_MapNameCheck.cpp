@@ -7,6 +7,8 @@ class TestMapNameCheck : public QObject {
 private slots:
     void isSafe_data();
     void isSafe();
+    void loadFault_data();
+    void loadFault();
 };
 
 void TestMapNameCheck::isSafe_data() {
@@ -38,6 +40,27 @@ void TestMapNameCheck::isSafe() {
     QFETCH(QString, name);
     QFETCH(bool, safe);
     QCOMPARE(MapNameCheck::isSafe(name), safe);
+}
+
+// What the game's console makes of a name on a script line.
+void TestMapNameCheck::loadFault_data() {
+    using F = MapNameCheck::Fault;
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<F>("fault");
+    QTest::newRow("plain") << "oa_ctf-2.v1[final]" << F::None;
+    QTest::newRow("blanks around are trimmed") << "  q3dm17 " << F::None;
+    QTest::newRow("inner blank") << "sp quit" << F::Blank;
+    QTest::newRow("8-bit letter") << "caf\u00e9" << F::NotAscii;
+    QTest::newRow("no-break space") << "dm\u00a01" << F::NotAscii;
+    QTest::newRow("beyond 8 bits") << "dm\u0100" << F::NotAscii;
+    QTest::newRow("script character first") << "a b;c" << F::Unsafe;
+    QTest::newRow("control character") << "dm\u0085" << F::Unsafe;
+}
+
+void TestMapNameCheck::loadFault() {
+    QFETCH(QString, name);
+    QFETCH(MapNameCheck::Fault, fault);
+    QCOMPARE(MapNameCheck::loadFault(name), fault);
 }
 
 QTEST_GUILESS_MAIN(TestMapNameCheck)

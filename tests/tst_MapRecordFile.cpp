@@ -637,7 +637,7 @@ void TestMapRecordFile::cutAtEveryByteOfABatch() {
     for (qsizetype cut = old.size(); cut <= whole.size(); ++cut) {
         writeBytes(path, whole.left(cut));
         MapRecord buffer;
-        QCOMPARE(CatalogueStartup::repairIfDamaged(dir.path(), buffer).outcome,
+        QCOMPARE(CatalogueStartup::repairIfDamaged(dir.path(), dir.path(), buffer).outcome,
                  CatalogueStartup::Outcome::Present);
         const qsizetype kept = cut - cut % MapRecord::Size;
         QCOMPARE(readBytes(path), whole.left(kept));

@@ -11,6 +11,7 @@
 #include <QDeadlineTimer>
 #include <QDirIterator>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QtTest>
@@ -151,6 +152,7 @@ class TestRealLaunch : public QObject {
 private slots:
     void serverComesUpAsConfigured();
     void hostileServerNameNeverReachesTheEngine();
+    void trialFolderPlaysARotation();
 };
 
 void TestRealLaunch::serverComesUpAsConfigured() {
@@ -246,7 +248,7 @@ void TestRealLaunch::serverComesUpAsConfigured() {
 // runs next is still the one written before.
 void TestRealLaunch::hostileServerNameNeverReachesTheEngine() {
     if (!QFileInfo(Engine).isExecutable() || QDir(GameData).entryList({"*.pk3"}).isEmpty())
-        QSKIP("the game engine or its data are not installed");
+        QFAIL("the game engine or its data are not installed (Debian packages openarena-server, openarena-data)");
 
     PosixProcessLauncher launcher;
     LaunchFixture f(launcher);
@@ -315,6 +317,70 @@ void TestRealLaunch::hostileServerNameNeverReachesTheEngine() {
     QCOMPARE(info.value("hostname"), ServerName);
     QVERIFY2(said.contains("execing brndlock.cfg"), said.right(2000).constData());
     QVERIFY2(!said.contains("INJECTED"), said.right(2000).constData());
+}
+
+// The README's trial: the folder the script makes, its maps found by the
+// map search, and a rotation of two of them started as a new user would,
+// with no extra parameters but the loopback's. The server runs OpenArena's
+// protocol, so that OpenArena's client can join it.
+void TestRealLaunch::trialFolderPlaysARotation() {
+    if (!QFileInfo(Engine).isExecutable() || QDir(GameData).entryList({"*.pk3"}).isEmpty())
+        QFAIL("the game engine or its data are not installed (Debian packages openarena-server, openarena-data)");
+    PosixProcessLauncher launcher;
+    LaunchFixture f(launcher);
+    const QString game = f.dir.filePath("trial");
+    QProcess maker;
+    maker.start(QStringLiteral("/bin/sh"),
+                {QStringLiteral(TEST_SOURCE_DIR "/scripts/make-game-folder.sh"), game});
+    QVERIFY(maker.waitForFinished(HangMs) && maker.exitStatus() == QProcess::NormalExit &&
+            maker.exitCode() == 0);
+    const int port = freeLoopbackPort();
+    QVERIFY(port > 0);
+
+    MainWindow& w = *f.window;
+    w.Q3Path = game;
+    w.Q3Exe = QStringLiteral("quake3.exe");
+    w.cmdSearchMaps_Click();
+    QCOMPARE(f.prompter.boxes().size(), 0);
+    QStringList available;
+    for (int i = 0; i < w.MapList->count(); ++i)
+        available << w.MapList->item(i)->text();
+    QVERIFY2(available.size() >= 50, qPrintable(available.join(u' ')));
+    QVERIFY(available.contains("oa_dm1") && available.contains("oa_dm2") && available.contains("oa_ctf2"));
+    {
+        MainWindow::Quiet quiet(w);
+        w.SelMap->addItems({QStringLiteral("oa_dm2"), QStringLiteral("oa_dm1")});
+    }
+    w.setListIndex(w.cmbServerType, 1); // private: no master servers
+    w.setBoxText(w.txtNetIP, "127.0.0.1");
+    w.setBoxText(w.txtNetPort, QString::number(port));
+    w.setBoxText(w.txtCmdParameters, QStringLiteral("+set net_enabled 1")); // IPv4 only
+
+    w.cmdStart_Click();
+    const long long pid = w.ServerTaskID;
+    struct Ender {
+        PosixProcessLauncher& launcher;
+        long long pid;
+        ~Ender() {
+            if (pid > 0 && launcher.activate(pid))
+                ::kill(static_cast<pid_t>(pid), SIGKILL);
+        }
+    } ender{launcher, pid};
+    QCOMPARE(f.prompter.boxes().size(), 0);
+    QVERIFY(pid > 0);
+    QHash<QString, QString> info;
+    for (QDeadlineTimer deadline(2 * HangMs); !deadline.hasExpired() && w.ServerRunning();) {
+        info = infoPairs(ask(port, "getinfo trial"));
+        if (!info.isEmpty())
+            break;
+        QTest::qWait(250);
+    }
+    QVERIFY2(!info.isEmpty(), "the trial server did not answer on loopback");
+    QCOMPARE(info.value("mapname"), "oa_dm2");
+    QCOMPARE(info.value("protocol"), "71");
+
+    ::kill(static_cast<pid_t>(pid), SIGTERM);
+    QTRY_VERIFY_WITH_TIMEOUT(!w.ServerRunning(), HangMs);
 }
 
 QTEST_MAIN(TestRealLaunch)

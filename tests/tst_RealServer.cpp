@@ -668,7 +668,7 @@ void TestRealServer::everyOptionTakes() {
 // and no backslash, which is why the name is refused them.
 void TestRealServer::quotedTextsAsTheEngineReadsThem() {
     if (!QFileInfo(Engine).isExecutable())
-        QSKIP("The game server /usr/lib/ioquake3/ioq3ded is not installed (Debian package openarena-server)");
+        QFAIL("The game server /usr/lib/ioquake3/ioq3ded is not installed (Debian package openarena-server)");
     ScriptFixture f;
     const QString made = makeGameFolder(f.ctx.q3Path);
     QVERIFY2(made.isEmpty(), qPrintable(made));

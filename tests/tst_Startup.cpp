@@ -1,7 +1,8 @@
 // The program's start and end as the user meets them: the game location
 // dialog, the main window's load step with its catalogue checks, and the
-// unload step. Each case gets its own program folder with the built data
-// files, its own settings file, instance lock and game folder.
+// unload step. Each case gets its own factory folder with the built data
+// files, a data folder not made yet, its own settings file, instance lock
+// and game folder.
 #include "AppContext.h"
 #include "CatalogueStartup.h"
 #include "DesktopOpener.h"
@@ -22,6 +23,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
@@ -30,6 +32,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -71,6 +74,7 @@ QByteArray readBytes(const QString& path) {
 }
 
 void writeBytes(const QString& path, const QByteArray& data) {
+    QDir().mkpath(QFileInfo(path).path());
     QFile f(path);
     QVERIFY2(f.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
     QCOMPARE(f.write(data), data.size());
@@ -90,7 +94,7 @@ const QStringList Kept{"20", "20", "0", "800", "320", "1000"};
 // One start of the program, as main() wires it, with every seam replaced.
 struct Run {
     QTemporaryDir dir;
-    QString programDir, gameDir, gameExe, settingsFile, lockFile;
+    QString factoryDir, dataDir, gameDir, gameExe, settingsFile, lockFile;
     std::unique_ptr<FailableSettings> settings;
     ScriptedPrompter prompter;
     FixedClock clock{QDateTime(QDate(2026, 3, 7), QTime(9, 5))};
@@ -105,17 +109,20 @@ struct Run {
     QString chosenFile; // what the file dialog answers
 
     Run() {
-        programDir = dir.filePath(QStringLiteral("program"));
+        // As installed: the factory files below share/, the user's data
+        // folder not made yet.
+        factoryDir = dir.filePath(QStringLiteral("share/brindlock"));
+        dataDir = dir.filePath(QStringLiteral("home/.local/share/brindlock"));
         gameDir = dir.filePath(QStringLiteral("game"));
         gameExe = gameDir + QStringLiteral("/ioq3ded");
         settingsFile = dir.filePath(QStringLiteral("config/brindlock.ini"));
         lockFile = dir.filePath(QStringLiteral("brindlock.lock"));
-        QDir().mkpath(programDir);
+        QDir().mkpath(factoryDir);
         QDir().mkpath(gameDir + QStringLiteral("/baseq3/maps"));
         for (const char* f : {"instmaps.dat", "botlist.txt", "Maps/DEFAULT.jpg"}) {
             const QString name = QString::fromLatin1(f);
-            QDir().mkpath(QFileInfo(programDir + u'/' + name).path());
-            QFile::copy(QStringLiteral(TEST_RUNTIME_DIR "/") + name, programDir + u'/' + name);
+            QDir().mkpath(QFileInfo(factoryDir + u'/' + name).path());
+            QFile::copy(QStringLiteral(TEST_FACTORY_DIR "/") + name, factoryDir + u'/' + name);
         }
         writeBytes(gameExe, "#!/bin/sh\nexit 0\n");
         QFile::setPermissions(gameExe, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -127,11 +134,12 @@ struct Run {
                          .random = &random,
                          .launcher = &launcher,
                          .opener = &opener,
-                         .programDir = programDir};
+                         .factoryDir = factoryDir,
+                         .dataDir = dataDir};
     }
 
-    QString mapsDat() const { return programDir + QStringLiteral("/maps.dat"); }
-    QString instMapsDat() const { return programDir + QStringLiteral("/instmaps.dat"); }
+    QString mapsDat() const { return dataDir + QStringLiteral("/maps.dat"); }
+    QString instMapsDat() const { return factoryDir + QStringLiteral("/instmaps.dat"); }
 
     void storeLocation(const QString& path, const QString& exe) {
         QVERIFY(settings->save(QStringLiteral("Settings"), QStringLiteral("Path"), path));
@@ -144,7 +152,7 @@ struct Run {
     void store(const char* section, const char* key, const QString& value) {
         QVERIFY(settings->save(QString::fromLatin1(section), QString::fromLatin1(key), value));
     }
-    QString mapsel() const { return programDir + QStringLiteral("/mapsel.txt"); }
+    QString mapsel() const { return dataDir + QStringLiteral("/mapsel.txt"); }
 
     // main(): the hidden main window, the dialog over it, the dialog's load.
     // Called again after an end, it is the next run of the program.
@@ -188,6 +196,7 @@ private slots:
     void changePathFromMainWindow();
     void secondInstanceChangesNothing();
     void missingCatalogueMadeSilently();
+    void readOnlyFactoryFreshDataFolder();
     void firstRecord_data();
     void firstRecord();
     void noCatalogueAtAll();
@@ -465,10 +474,10 @@ void TestStartup::changePathFromMainWindow() {
 void TestStartup::secondInstanceChangesNothing() {
     Run run;
     run.storeValidLocation();
-    writeBytes(run.programDir + QStringLiteral("/mapsel.txt"), "q3dm17\r\nq3ctf1\r\n");
+    writeBytes(run.mapsel(), "q3dm17\r\nq3ctf1\r\n");
     writeBytes(run.mapsDat(), readBytes(run.instMapsDat()) + record("Mine", "mymap", Kept).toBytes());
     const QByteArray settingsBefore = readBytes(run.settingsFile);
-    const QByteArray mapselBefore = readBytes(run.programDir + QStringLiteral("/mapsel.txt"));
+    const QByteArray mapselBefore = readBytes(run.mapsel());
     const QByteArray mapsBefore = readBytes(run.mapsDat());
 
     SingleInstance firstCopy(run.lockFile);
@@ -482,7 +491,7 @@ void TestStartup::secondInstanceChangesNothing() {
     QCOMPARE(run.ends, 1);
     QVERIFY(!run.window->isVisible());
     QCOMPARE(readBytes(run.settingsFile), settingsBefore);
-    QCOMPARE(readBytes(run.programDir + QStringLiteral("/mapsel.txt")), mapselBefore);
+    QCOMPARE(readBytes(run.mapsel()), mapselBefore);
     QCOMPARE(readBytes(run.mapsDat()), mapsBefore);
     // The first copy still holds its lock.
     SingleInstance third(run.lockFile);
@@ -497,6 +506,75 @@ void TestStartup::missingCatalogueMadeSilently() {
     QVERIFY(run.window->isVisible());
     QVERIFY(run.prompter.boxes().isEmpty());
     QCOMPARE(readBytes(run.mapsDat()), readBytes(run.instMapsDat()));
+}
+
+// Every file, folder and permission below a folder, with each file's bytes.
+QStringList treeOf(const QString& root) {
+    QStringList out;
+    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo info(it.next());
+        out << QStringLiteral("%1 %2 %3")
+                   .arg(info.filePath().mid(root.size()))
+                   .arg(int(info.permissions()), 0, 16)
+                   .arg(info.isFile() ? QString::fromLatin1(readBytes(info.filePath()).toHex()) : QString());
+    }
+    out.sort();
+    return out;
+}
+
+// Installed for every user: the factory folder is only read, and the first
+// start gives the user a data folder of their own with everything the
+// program writes, the catalogue and the bot list seeded from the factory.
+void TestStartup::readOnlyFactoryFreshDataFolder() {
+    Run run;
+    run.storeValidLocation();
+    QDirIterator it(run.factoryDir, QDir::AllEntries | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    QStringList entries{run.factoryDir};
+    while (it.hasNext())
+        entries << it.next();
+    const QFileDevice::Permissions readOnly =
+        QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    const QFileDevice::Permissions searchable =
+        readOnly | QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther;
+    const auto release = qScopeGuard([&] {
+        for (const QString& e : std::as_const(entries))
+            QFile::setPermissions(e, QFileInfo(e).isDir() ? searchable | QFileDevice::WriteOwner
+                                                          : readOnly | QFileDevice::WriteOwner);
+    });
+    for (auto e = entries.crbegin(); e != entries.crend(); ++e)
+        QVERIFY(QFile::setPermissions(*e, QFileInfo(*e).isDir() ? searchable : readOnly));
+    const QStringList factoryBefore = treeOf(run.factoryDir);
+    QVERIFY(!QFileInfo::exists(run.dataDir));
+
+    run.start();
+    MainWindow& w = *run.window;
+    QVERIFY(w.isVisible());
+    QVERIFY(run.prompter.boxes().isEmpty());
+    QCOMPARE(readBytes(run.mapsDat()), readBytes(run.instMapsDat()));
+    QVERIFY(w.MapList->count() > 0);
+    const QString bots = run.dataDir + QStringLiteral("/botlist.txt");
+    QCOMPARE(readBytes(bots), readBytes(run.factoryDir + QStringLiteral("/botlist.txt")));
+    QVERIFY(QFileInfo(bots).permissions() & QFileDevice::WriteOwner);
+    QVERIFY(w.BotList->count() > 0);
+    QVERIFY(!w.imgMap1->pixmap().isNull()); // the factory's default picture
+
+    {
+        MainWindow::Quiet quiet(w);
+        w.SelMap->addItem(w.MapList->item(0)->text());
+    }
+    w.close();
+    QCOMPARE(run.ends, 1);
+    QVERIFY(run.prompter.boxes().isEmpty());
+    QCOMPARE(readBytes(run.mapsel()), w.MapList->item(0)->text().toLatin1() + "\r\n");
+    QCOMPARE(treeOf(run.factoryDir), factoryBefore);
+
+    // A bot list the user has is theirs: the next start keeps it.
+    writeBytes(bots, "Sarge\r\n");
+    run.start();
+    QCOMPARE(readBytes(bots), QByteArray("Sarge\r\n"));
+    QCOMPARE(treeOf(run.factoryDir), factoryBefore);
 }
 
 void TestStartup::firstRecord_data() {
@@ -602,7 +680,7 @@ void TestStartup::fullCatalogueIsToldAndStartGoesOn() {
         full += record(QStringLiteral("Map %1").arg(i), QStringLiteral("m%1").arg(i), Kept).toBytes();
     writeBytes(run.mapsDat(), full);
     writeBytes(run.gameDir + QStringLiteral("/baseq3/maps/newmap.bsp"), "bsp");
-    const QString list = run.programDir + QStringLiteral("/maplist.txt");
+    const QString list = run.dataDir + QStringLiteral("/maplist.txt");
     writeBytes(list, "listed\r\n");
     run.start();
     QVERIFY(run.window->isVisible());

@@ -98,7 +98,7 @@ void TestStartupFiles::runnable() {
 
 // The build made instmaps.dat from the table beside it.
 void TestStartupFiles::factoryCatalogue() {
-    QFile f(QStringLiteral(TEST_RUNTIME_DIR "/instmaps.dat"));
+    QFile f(QStringLiteral(TEST_FACTORY_DIR "/instmaps.dat"));
     QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(f.errorString()));
     const QByteArray data = f.readAll();
     QCOMPARE(data.size() % MapRecord::Size, 0);
@@ -107,7 +107,8 @@ void TestStartupFiles::factoryCatalogue() {
     for (int i = 0; i < data.size(); i += MapRecord::Size) {
         const MapRecord r = MapRecord::fromBytes(data.constData() + i);
         const QString file = r.value(MapRecord::File);
-        QVERIFY2(MapNameCheck::isSafe(file) && !file.isEmpty(), qPrintable(file));
+        QVERIFY2(MapNameCheck::loadFault(file) == MapNameCheck::Fault::None && !file.isEmpty(),
+                 qPrintable(file));
         QVERIFY(!r.value(MapRecord::Name).isEmpty());
         QVERIFY(!files.contains(file));
         files.insert(file);

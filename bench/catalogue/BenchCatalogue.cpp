@@ -286,7 +286,8 @@ double importWithWindow(const Set& set, SettingsStore& settings, QTextStream& ou
     AppContext ctx;
     ctx.settings = &settings;
     ctx.prompter = &prompter;
-    ctx.programDir = set.programDir;
+    ctx.factoryDir = set.programDir;
+    ctx.dataDir = set.programDir;
     MainWindow w(ctx);
     w.Q3Path = set.gameDir;
     w.connectCatalogue();

@@ -115,7 +115,8 @@ int main(int argc, char* argv[]) {
                    .random = &random,
                    .launcher = &launcher,
                    .opener = &opener,
-                   .programDir = args.value(2)};
+                   .factoryDir = args.value(2),
+                   .dataDir = args.value(2)};
     MainWindow w(ctx);
     FirstFrame frame(w, rss);
     app.installEventFilter(&frame);

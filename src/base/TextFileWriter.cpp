@@ -2,8 +2,10 @@
 
 #include "TextRules.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 TextFileWriter::TextFileWriter(QString path, Access access) : m_path(std::move(path)), m_access(access) {}
@@ -23,7 +25,30 @@ bool TextFileWriter::canCreate(const QString& path) {
     return folder.isDir() && !target.isDir() && folder.isWritable();
 }
 
+void TextFileWriter::removeLeftovers(const QString& path) {
+    const QFileInfo target(path);
+    // A temporary file is the final name followed by a dot and six random
+    // letters. Numbers in the name may differ: a rotation of fewer maps
+    // never writes mapset95.cfg again.
+    static const QRegularExpression Digits(QStringLiteral("\\d+"));
+    const QStringList parts = target.fileName().split(Digits);
+    QString pattern;
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        if (i > 0)
+            pattern += QStringLiteral("\\d+");
+        pattern += QRegularExpression::escape(parts[i]);
+    }
+    const QRegularExpression leftover(QStringLiteral("\\A") + pattern + QStringLiteral("\\.[A-Za-z]{6}\\z"));
+    QDir folder(target.absolutePath());
+    const QStringList names = folder.entryList(QDir::Files | QDir::NoSymLinks);
+    for (const QString& name : names) {
+        if (leftover.match(name).hasMatch())
+            folder.remove(name);
+    }
+}
+
 bool TextFileWriter::commit() {
+    removeLeftovers(m_path);
     QSaveFile file(m_path);
     // A file that was left unwritable by the owner cannot be replaced
     // through a rename on every platform; keep the simple path then.

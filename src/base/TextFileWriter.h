@@ -32,6 +32,12 @@ public:
     // there and writable, and the name is not a folder.
     static bool canCreate(const QString& path);
 
+    // Removes what an interrupted replacement (a kill, a power cut) left
+    // beside path's folder: the temporary files of the program's own writes
+    // of a name like path's ("mapset95.cfg.DQZTGb" beside "mapset0.cfg").
+    // Called before each replacement; never touches another kind of file.
+    static void removeLeftovers(const QString& path);
+
 private:
     QString m_path;
     Access m_access;

@@ -2,6 +2,7 @@
 target_sources(brindlock_server PRIVATE
     server/GameLocation.cpp server/GameLocation.h
     server/SingleInstance.cpp server/SingleInstance.h
+    server/UserFolder.cpp server/UserFolder.h
 )
 target_sources(brindlock_maps PRIVATE
     maps/CatalogueStartup.cpp maps/CatalogueStartup.h

@@ -10,11 +10,15 @@ CatalogueAppender::CatalogueAppender(MapRecordFile& records, MapRecord& buffer)
     : m_records(records), m_buffer(buffer) {}
 
 CatalogueAppender::NameCheck CatalogueAppender::checkName(const QString& name, bool blankAllowed) {
-    if (!MapNameCheck::isSafe(name))
+    switch (MapNameCheck::loadFault(name)) {
+    case MapNameCheck::Fault::None:
+        break;
+    case MapNameCheck::Fault::Unsafe:
         return NameCheck::Unsafe;
-    for (const QChar c : name) {
-        if (c.unicode() > 0xff)
-            return NameCheck::NotByte;
+    case MapNameCheck::Fault::Blank:
+        return NameCheck::InnerBlank;
+    case MapNameCheck::Fault::NotAscii:
+        return NameCheck::NotAscii;
     }
     const QString trimmed = TextRules::trimBlanks(name);
     if (trimmed.isEmpty() && !blankAllowed)
@@ -23,6 +27,24 @@ CatalogueAppender::NameCheck CatalogueAppender::checkName(const QString& name, b
     if (TextRules::trimBlanks(name.left(width)) != trimmed)
         return NameCheck::TooLong;
     return NameCheck::Usable;
+}
+
+QString CatalogueAppender::reasonText(NameCheck check) {
+    switch (check) {
+    case NameCheck::Usable:
+        break;
+    case NameCheck::Unsafe:
+        return QStringLiteral("it holds \" ; \\ / or a control character");
+    case NameCheck::InnerBlank:
+        return QStringLiteral("it holds a blank");
+    case NameCheck::NotAscii:
+        return QStringLiteral("it holds a character beyond plain ASCII");
+    case NameCheck::TooLong:
+        return QStringLiteral("it is longer than 20 characters");
+    case NameCheck::Blank:
+        return QStringLiteral("it is empty");
+    }
+    return QString();
 }
 
 CatalogueAppender::Outcome CatalogueAppender::classify(const QString& name, bool blankAllowed) {

@@ -14,14 +14,18 @@ class CatalogueAppender {
 public:
     enum class NameCheck {
         Usable,
-        Unsafe,  // could change what a console script line does
-        TooLong, // would lose characters in the 20-character File field
-        NotByte, // a character the 8-bit catalogue cannot hold
-        Blank,   // no name at all
+        Unsafe,     // could change what a console script line does
+        InnerBlank, // the game would load the part before the blank
+        NotAscii,   // the game would load the part before that character
+        TooLong,    // would lose characters in the 20-character File field
+        Blank,      // no name at all
     };
     // A name that does not survive being stored would never be found again
-    // and so be appended at every start; it is refused instead.
+    // and so be appended at every start, and a name the game cannot load
+    // would stall a rotation; both are refused instead.
     static NameCheck checkName(const QString& name, bool blankAllowed);
+    // Why a name was refused, for the user.
+    static QString reasonText(NameCheck check);
 
     enum class Outcome { New, Known, Refused, Failed };
 

@@ -4,20 +4,20 @@
 #include <QFileInfo>
 #include <QString>
 
-// The catalogue's files in the program's folder.
+// The catalogue's files in the user's data folder.
 namespace CatalogueFiles {
 
-inline QString mapsDat(const QString& programDir) {
-    return programDir + QStringLiteral("/maps.dat");
+inline QString mapsDat(const QString& dataDir) {
+    return dataDir + QStringLiteral("/maps.dat");
 }
-inline QString mapsBak(const QString& programDir) {
-    return programDir + QStringLiteral("/maps.bak");
+inline QString mapsBak(const QString& dataDir) {
+    return dataDir + QStringLiteral("/maps.bak");
 }
-inline QString mapSel(const QString& programDir) {
-    return programDir + QStringLiteral("/mapsel.txt");
+inline QString mapSel(const QString& dataDir) {
+    return dataDir + QStringLiteral("/mapsel.txt");
 }
-inline QString mapList(const QString& programDir) {
-    return programDir + QStringLiteral("/maplist.txt");
+inline QString mapList(const QString& dataDir) {
+    return dataDir + QStringLiteral("/maplist.txt");
 }
 
 // True when the path is a file that can be opened for reading.

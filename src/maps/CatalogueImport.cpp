@@ -35,10 +35,10 @@ QString CatalogueImport::fullText(bool mapListKept) {
     return text;
 }
 
-CatalogueImport::CatalogueImport(QString programDir, QString q3Path, Prompter& prompter,
-                                 MapRecordFile& records, MapRecord& buffer)
-    : m_programDir(std::move(programDir)), m_q3Path(std::move(q3Path)), m_prompter(prompter),
-      m_records(records), m_buffer(buffer) {}
+CatalogueImport::CatalogueImport(QString dataDir, QString q3Path, Prompter& prompter, MapRecordFile& records,
+                                 MapRecord& buffer)
+    : m_dataDir(std::move(dataDir)), m_q3Path(std::move(q3Path)), m_prompter(prompter), m_records(records),
+      m_buffer(buffer) {}
 
 void CatalogueImport::run(const SettingsStore& store, MapDefaults& defaults, bool searchPaks,
                           const std::function<bool()>& search, int& currentMapRecord) {
@@ -100,7 +100,7 @@ bool CatalogueImport::scanMapsFolder(const MapDefaults& defaults) {
 }
 
 void CatalogueImport::importMapList() {
-    const QString path = CatalogueFiles::mapList(m_programDir);
+    const QString path = CatalogueFiles::mapList(m_dataDir);
     if (!CatalogueFiles::fileExists(path))
         return;
     QStringList lines;

@@ -23,7 +23,7 @@ public:
     static QString fullText(bool mapListKept);
     static const QString FullTitle;
 
-    CatalogueImport(QString programDir, QString q3Path, Prompter& prompter, MapRecordFile& records,
+    CatalogueImport(QString dataDir, QString q3Path, Prompter& prompter, MapRecordFile& records,
                     MapRecord& buffer);
 
     // The whole run, with the catalogue held open throughout. search runs the
@@ -51,7 +51,7 @@ private:
     bool m_full = false;
     bool m_fullTold = false;
     bool m_listKept = false;
-    QString m_programDir;
+    QString m_dataDir;
     QString m_q3Path;
     Prompter& m_prompter;
     MapRecordFile& m_records;

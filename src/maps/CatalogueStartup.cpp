@@ -2,6 +2,7 @@
 
 #include "CatalogueFiles.h"
 #include "MapRecordFile.h"
+#include "TextFileWriter.h"
 #include "TextRules.h"
 
 #include <QDir>
@@ -48,22 +49,22 @@ bool isLimitText(const QString& raw) {
     return true;
 }
 
-Result copyFactory(const QString& programDir) {
-    const QString factory = instMapsDat(programDir);
+Result copyFactory(const QString& factoryDir, const QString& dataDir) {
+    const QString factory = instMapsDat(factoryDir);
     if (!QFileInfo::exists(factory))
         return {Outcome::NoFactory, QString()};
     if (!readable(factory))
         return {Outcome::FactoryUnreadable, readError(factory)};
     QString error;
-    if (!copyOver(factory, CatalogueFiles::mapsDat(programDir), &error))
+    if (!copyOver(factory, CatalogueFiles::mapsDat(dataDir), &error))
         return {Outcome::CopyFailed, error};
     return {Outcome::Present, QString()};
 }
 
 } // namespace
 
-QString instMapsDat(const QString& programDir) {
-    return programDir + QStringLiteral("/instmaps.dat");
+QString instMapsDat(const QString& factoryDir) {
+    return factoryDir + QStringLiteral("/instmaps.dat");
 }
 
 namespace {
@@ -84,8 +85,8 @@ QString findCaseless(const QString& folder, const QString& name, QDir::Filters k
 
 } // namespace
 
-QString defaultPicture(const QString& programDir) {
-    const QString maps = findCaseless(programDir, QStringLiteral("maps"), QDir::Dirs);
+QString defaultPicture(const QString& factoryDir) {
+    const QString maps = findCaseless(factoryDir, QStringLiteral("maps"), QDir::Dirs);
     if (maps.isEmpty())
         return QString();
     const QString picture = findCaseless(maps, QStringLiteral("default.jpg"), QDir::Files);
@@ -94,14 +95,14 @@ QString defaultPicture(const QString& programDir) {
     return picture;
 }
 
-Result ensurePresent(const QString& programDir) {
-    const QString maps = CatalogueFiles::mapsDat(programDir);
+Result ensurePresent(const QString& factoryDir, const QString& dataDir) {
+    const QString maps = CatalogueFiles::mapsDat(dataDir);
     if (QFileInfo::exists(maps)) {
         if (readable(maps))
             return {Outcome::Present, QString()};
         return {Outcome::CatalogueUnreadable, readError(maps)};
     }
-    Result r = copyFactory(programDir);
+    Result r = copyFactory(factoryDir, dataDir);
     if (r.outcome == Outcome::NoFactory)
         r.outcome = Outcome::BothMissing;
     else if (r.outcome == Outcome::Present)
@@ -109,8 +110,8 @@ Result ensurePresent(const QString& programDir) {
     return r;
 }
 
-Result repairIfDamaged(const QString& programDir, MapRecord& buffer) {
-    const QString maps = CatalogueFiles::mapsDat(programDir);
+Result repairIfDamaged(const QString& factoryDir, const QString& dataDir, MapRecord& buffer) {
+    const QString maps = CatalogueFiles::mapsDat(dataDir);
     if (QFileInfo::exists(maps) && !readable(maps))
         return {Outcome::CatalogueUnreadable, readError(maps)};
     MapRecordFile file(maps);
@@ -129,7 +130,7 @@ Result repairIfDamaged(const QString& programDir, MapRecord& buffer) {
             return {Outcome::Present, QString()};
         }
     }
-    Result r = copyFactory(programDir);
+    Result r = copyFactory(factoryDir, dataDir);
     if (r.outcome == Outcome::Present)
         r.outcome = Outcome::Repaired;
     return r;
@@ -188,6 +189,7 @@ bool copyOver(const QString& from, const QString& to, QString* error) {
             *error = in.errorString();
         return false;
     }
+    TextFileWriter::removeLeftovers(to);
     QSaveFile out(to);
     if (!out.open(QIODevice::WriteOnly) || out.write(data) != data.size() || !out.commit()) {
         if (error)
@@ -214,10 +216,10 @@ QString repairNoticeText() {
            QStringLiteral("However, any custom maps that you had specified will need to be re-entered.");
 }
 
-QString failureText(const Result& result, const QString& programDir) {
+QString failureText(const Result& result, const QString& factoryDir, const QString& dataDir) {
     const QString br(TextRules::BoxBreak);
-    const QString maps = QDir::toNativeSeparators(CatalogueFiles::mapsDat(programDir));
-    const QString factory = QDir::toNativeSeparators(instMapsDat(programDir));
+    const QString maps = QDir::toNativeSeparators(CatalogueFiles::mapsDat(dataDir));
+    const QString factory = QDir::toNativeSeparators(instMapsDat(factoryDir));
     const QString reason = result.detail.isEmpty() ? QString() : br + br + result.detail;
     switch (result.outcome) {
     case Outcome::CatalogueUnreadable:
@@ -231,7 +233,7 @@ QString failureText(const Result& result, const QString& programDir) {
         return QStringLiteral("Unable to copy instmaps.dat to maps.dat!") + br + br + maps + reason + br +
                br +
                QStringLiteral("maps.dat has been left as it was.  Make sure that you can write to the "
-                              "program's folder.");
+                              "its folder.");
     case Outcome::NoFactory:
         return QStringLiteral("The first map of maps.dat is blank, and instmaps.dat, which would repair it, "
                               "cannot be found.") +

@@ -13,12 +13,12 @@ namespace CatalogueStartup {
 // The support address named in the message for a missing catalogue.
 inline const QString SupportEmail = QStringLiteral("brindlock-support@users.sourceforge.net");
 
-QString instMapsDat(const QString& programDir);
+QString instMapsDat(const QString& factoryDir);
 
-// The default level picture, maps/default.jpg in the program folder, found
+// The default level picture, maps/default.jpg in the factory folder, found
 // whatever the letter case of the folder and file ("Maps/DEFAULT.jpg");
 // empty when there is none.
-QString defaultPicture(const QString& programDir);
+QString defaultPicture(const QString& factoryDir);
 
 enum class Outcome {
     Present,             // maps.dat is there (presence) or its first record is sound (repair)
@@ -36,15 +36,17 @@ struct Result {
     QString detail; // the system's reason, for the messages
 };
 
+// maps.dat lies in the user's data folder, instmaps.dat in the factory folder.
+
 // When maps.dat is missing, copies instmaps.dat to it. A maps.dat that exists
 // but cannot be read is never replaced.
-Result ensurePresent(const QString& programDir);
+Result ensurePresent(const QString& factoryDir, const QString& dataDir);
 
 // Reads record 1 into the buffer and, when the catalogue is damaged, copies
 // instmaps.dat over maps.dat. A catalogue without a whole first record counts
 // as damaged. A sound catalogue loses a piece shorter than a record at its
 // end, which an append cut short leaves. Only a regular file is read.
-Result repairIfDamaged(const QString& programDir, MapRecord& buffer);
+Result repairIfDamaged(const QString& factoryDir, const QString& dataDir, MapRecord& buffer);
 
 // A first record that the user deleted: Delete blanks Name and File only, so
 // the limits stay behind as numbers. Any other first record with a blank File
@@ -60,6 +62,6 @@ bool copyOver(const QString& from, const QString& to, QString* error);
 // The box texts.
 QString missingCatalogueText();
 QString repairNoticeText();
-QString failureText(const Result& result, const QString& programDir);
+QString failureText(const Result& result, const QString& factoryDir, const QString& dataDir);
 
 } // namespace CatalogueStartup

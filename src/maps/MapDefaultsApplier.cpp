@@ -5,10 +5,13 @@
 #include "MapRecordFile.h"
 #include "Prompter.h"
 #include "SettingsStore.h"
+#include "TextFileWriter.h"
 #include "TextRules.h"
 
 #include <QFile>
 #include <QSaveFile>
+
+#include <algorithm>
 
 using TextRules::BoxBreak;
 
@@ -27,21 +30,11 @@ const QString MapDefaultsApplier::ApplyFailedText =
     QStringLiteral(
         "However, the default values have been stored, and will be used for any maps you add in the "
         "future.");
-// Only when the catalogue could not be put back either: then "no changes
-// were made" would be untrue.
-const QString MapDefaultsApplier::RestoreFailedText =
-    QStringLiteral(
-        "Error applying default values to the map data file, and it could not be put back as it was. "
-        "maps.bak holds the map data file as it was before. ") +
-    BoxBreak + BoxBreak +
-    QStringLiteral(
-        "However, the default values have been stored, and will be used for any maps you add in the "
-        "future.");
 const QString MapDefaultsApplier::FailureTitle = QStringLiteral("Error");
 
-MapDefaultsApplier::MapDefaultsApplier(QString programDir, SettingsStore& store, Prompter& prompter,
+MapDefaultsApplier::MapDefaultsApplier(QString dataDir, SettingsStore& store, Prompter& prompter,
                                        MapRecord& buffer)
-    : m_programDir(std::move(programDir)), m_store(store), m_prompter(prompter), m_buffer(buffer) {}
+    : m_dataDir(std::move(dataDir)), m_store(store), m_prompter(prompter), m_buffer(buffer) {}
 
 bool MapDefaultsApplier::confirm() {
     return m_prompter.ask(ConfirmText, ConfirmTitle, Prompter::Buttons::YesNo, Prompter::Icon::Question) ==
@@ -61,7 +54,7 @@ MapDefaultsApplier::Result MapDefaultsApplier::apply(const MapDefaults& editorBo
     // Storing, then the count.
     if (!defaults.save(m_store))
         return Result::StoreFailed;
-    MapRecordFile file(CatalogueFiles::mapsDat(m_programDir));
+    MapRecordFile file(CatalogueFiles::mapsDat(m_dataDir));
     bool ok = false;
     const int n = file.count(m_buffer, &ok);
     if (!ok)
@@ -75,37 +68,39 @@ MapDefaultsApplier::Result MapDefaultsApplier::apply(const MapDefaults& editorBo
     if (source.error() != QFileDevice::NoError)
         return Result::ApplyFailed;
     source.close();
-    QSaveFile backup(CatalogueFiles::mapsBak(m_programDir));
+    const QString backupPath = CatalogueFiles::mapsBak(m_dataDir);
+    TextFileWriter::removeLeftovers(backupPath);
+    QSaveFile backup(backupPath);
     if (!backup.open(QIODevice::WriteOnly) || backup.write(copy) != copy.size() || !backup.commit())
         return Result::ApplyFailed;
 
-    for (int i = 1; i <= n; ++i) {
-        if (!file.read(i, m_buffer)) {
-            return restore(copy) ? Result::ApplyFailed : Result::RestoreFailed;
-        }
+    // The changed catalogue is written beside the old one and renamed into
+    // place: a failure, or the program killed half-way, leaves the old
+    // catalogue or the new one, never some records changed and others not.
+    // A trailing piece shorter than a record stays as it was.
+    TextFileWriter::removeLeftovers(file.path());
+    QSaveFile target(file.path());
+    if (!target.open(QIODevice::WriteOnly))
+        return Result::ApplyFailed;
+    const int whole = std::min<qsizetype>(n, copy.size() / MapRecord::Size);
+    for (int i = 1; i <= whole; ++i) {
+        m_buffer = MapRecord::fromBytes(copy.constData() + qsizetype(i - 1) * MapRecord::Size);
         defaults.applyTo(m_buffer);
-        if (!writeRecord(file, i, m_buffer))
-            return restore(copy) ? Result::ApplyFailed : Result::RestoreFailed;
+        if (!writeRecord(target, i, m_buffer)) {
+            target.cancelWriting();
+            return Result::ApplyFailed;
+        }
     }
+    const QByteArray rest = copy.mid(qsizetype(whole) * MapRecord::Size);
+    if (target.write(rest) != rest.size() || !target.commit())
+        return Result::ApplyFailed;
     return Result::Applied;
 }
 
-bool MapDefaultsApplier::writeRecord(MapRecordFile& file, int number, const MapRecord& record) {
-    return file.write(number, record);
-}
-
-bool MapDefaultsApplier::restore(const QByteArray& copy) {
-    // A catalogue that refused even its first record (a read-only file) is
-    // still as it was: nothing to put back, and "no changes were made" holds.
-    QFile current(CatalogueFiles::mapsDat(m_programDir));
-    if (current.open(QIODevice::ReadOnly) && current.size() == copy.size() && current.readAll() == copy &&
-        current.error() == QFileDevice::NoError)
-        return true;
-    current.close();
-    // Written beside and renamed into place: the file that refused a record
-    // may well refuse an in-place rewrite too.
-    QSaveFile target(CatalogueFiles::mapsDat(m_programDir));
-    return target.open(QIODevice::WriteOnly) && target.write(copy) == copy.size() && target.commit();
+bool MapDefaultsApplier::writeRecord(QIODevice& out, int number, const MapRecord& record) {
+    Q_UNUSED(number);
+    const QByteArray bytes = record.toBytes();
+    return out.write(bytes) == bytes.size();
 }
 
 void MapDefaultsApplier::report(Result result) {
@@ -122,9 +117,6 @@ void MapDefaultsApplier::report(Result result) {
         break;
     case Result::ApplyFailed:
         text = ApplyFailedText;
-        break;
-    case Result::RestoreFailed:
-        text = RestoreFailedText;
         break;
     }
     m_prompter.tell(text, FailureTitle, Prompter::Icon::Critical);

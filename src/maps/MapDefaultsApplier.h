@@ -5,28 +5,27 @@
 #include <QString>
 
 class MapRecord;
-class MapRecordFile;
+class QIODevice;
 class Prompter;
 class SettingsStore;
 
 // "Use Settings as Default": the limits shown in the map editor become the
 // map defaults, are stored, and are written into every record of maps.dat
 // (deleted ones too), after a copy of the catalogue has been taken to
-// maps.bak. When a record cannot be rewritten the catalogue is put back from
-// that copy, so that the failure message's "no changes were made" holds.
+// maps.bak. The catalogue is replaced whole, so that the failure message's
+// "no changes were made" holds.
 class MapDefaultsApplier {
 public:
-    enum class Result { Cancelled, Applied, DefineFailed, StoreFailed, ApplyFailed, RestoreFailed };
+    enum class Result { Cancelled, Applied, DefineFailed, StoreFailed, ApplyFailed };
 
     static const QString ConfirmTitle;
     static const QString ConfirmText;
     static const QString DefineFailedText;
     static const QString StoreFailedText;
     static const QString ApplyFailedText;
-    static const QString RestoreFailedText;
     static const QString FailureTitle;
 
-    MapDefaultsApplier(QString programDir, SettingsStore& store, Prompter& prompter, MapRecord& buffer);
+    MapDefaultsApplier(QString dataDir, SettingsStore& store, Prompter& prompter, MapRecord& buffer);
     virtual ~MapDefaultsApplier() = default;
 
     // The Yes/No question; true on Yes.
@@ -41,13 +40,12 @@ public:
     void report(Result result);
 
 protected:
-    // Rewrites one record; a seam so that a failing write can be tested.
-    virtual bool writeRecord(MapRecordFile& file, int number, const MapRecord& record);
+    // Writes record number of the new catalogue to out; a seam so that a
+    // failing write can be tested.
+    virtual bool writeRecord(QIODevice& out, int number, const MapRecord& record);
 
 private:
-    bool restore(const QByteArray& copy);
-
-    QString m_programDir;
+    QString m_dataDir;
     SettingsStore& m_store;
     Prompter& m_prompter;
     MapRecord& m_buffer;

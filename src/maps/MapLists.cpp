@@ -22,8 +22,8 @@ const QString MapLists::LoadFailedTitle = QStringLiteral("Error");
 const QString MapLists::SaveFailedText = QStringLiteral("Error writing mapsel.txt");
 const QString MapLists::SaveFailedTitle = QStringLiteral("Warning");
 
-MapLists::MapLists(QString programDir, MapRecordFile& records, MapRecord& buffer, Prompter& prompter)
-    : m_programDir(std::move(programDir)), m_records(records), m_buffer(buffer), m_prompter(prompter) {}
+MapLists::MapLists(QString dataDir, MapRecordFile& records, MapRecord& buffer, Prompter& prompter)
+    : m_dataDir(std::move(dataDir)), m_records(records), m_buffer(buffer), m_prompter(prompter) {}
 
 QString MapLists::availableCaption(qsizetype count) {
     return QString::number(count) + QStringLiteral(" Available Maps");
@@ -116,7 +116,7 @@ bool MapLists::availableMaps(QStringList& entries) {
 
 MapLists::Selection MapLists::readSelection(QStringList& entries) {
     entries.clear();
-    const QString path = CatalogueFiles::mapSel(m_programDir);
+    const QString path = CatalogueFiles::mapSel(m_dataDir);
     if (!CatalogueFiles::fileExists(path))
         return Selection::Missing;
     QStringList lines;
@@ -176,7 +176,7 @@ bool MapLists::load(MapListsView& view) {
 }
 
 bool MapLists::save(const QStringList& selectedEntries) {
-    TextFileWriter writer(CatalogueFiles::mapSel(m_programDir));
+    TextFileWriter writer(CatalogueFiles::mapSel(m_dataDir));
     for (const QString& entry : selectedEntries)
         writer.line(entry);
     if (writer.commit())

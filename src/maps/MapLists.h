@@ -18,7 +18,7 @@ public:
     static const QString SaveFailedText; // "Error writing mapsel.txt"
     static const QString SaveFailedTitle;
 
-    MapLists(QString programDir, MapRecordFile& records, MapRecord& buffer, Prompter& prompter);
+    MapLists(QString dataDir, MapRecordFile& records, MapRecord& buffer, Prompter& prompter);
 
     // Rebuilds both lists and both captions (LoadMaps). A failure is
     // reported; the lists keep what they were given so far. True when both
@@ -53,7 +53,7 @@ private:
     // "Error", then the catalogue's path and why it could not be read.
     QString loadFailedText() const;
 
-    QString m_programDir;
+    QString m_dataDir;
     MapRecordFile& m_records;
     MapRecord& m_buffer;
     Prompter& m_prompter;

@@ -1,5 +1,7 @@
 #include "MapNameCheck.h"
 
+#include "TextRules.h"
+
 namespace MapNameCheck {
 
 namespace {
@@ -15,6 +17,18 @@ bool isSafe(const QString& name) {
             return false;
     }
     return true;
+}
+
+Fault loadFault(const QString& name) {
+    if (!isSafe(name))
+        return Fault::Unsafe;
+    for (const QChar c : name) {
+        if (c.unicode() > 0x7f)
+            return Fault::NotAscii;
+    }
+    if (TextRules::trimBlanks(name).contains(u' '))
+        return Fault::Blank;
+    return Fault::None;
 }
 
 QString shown(const QString& name) {

@@ -10,6 +10,14 @@ namespace MapNameCheck {
 
 bool isSafe(const QString& name);
 
+// Why the game could not load a map of this name from a script line:
+// Unsafe as for isSafe; Blank for a blank inside the name (the console ends
+// a word there: "sp quit" loads "sp"); NotAscii for a character above 127
+// (the console ends a word there too: "caf\u00e9" loads "caf"). Blanks
+// around the name are no fault: readers trim them.
+enum class Fault { None, Unsafe, Blank, NotAscii };
+Fault loadFault(const QString& name);
+
 // The name with each control character replaced by '?', for a message or a
 // status line that names a refused name.
 QString shown(const QString& name);

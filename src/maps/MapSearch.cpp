@@ -7,6 +7,7 @@
 #include "MapSearchProgress.h"
 #include "PakLister.h"
 #include "Prompter.h"
+#include "TextRules.h"
 
 #include <QDir>
 #include <QSet>
@@ -20,20 +21,38 @@ const QString MapSearch::SkippingStatus = QStringLiteral("Skipping: ");
 const QString MapSearch::RefusingStatus = QStringLiteral("Not added, unusable name: ");
 const QString MapSearch::ArchiveStatus = QStringLiteral("baseq3\\");
 const QString MapSearch::ArchiveErrorTitle = QStringLiteral("Error");
+const QString MapSearch::RefusedTitle = QStringLiteral("Map Search");
+const QString MapSearch::RefusedText =
+    QStringLiteral("These maps were not added, because the game cannot load a map by such a name:");
+const QString MapSearch::OutsideMapsReason = QStringLiteral("it is not in the archive's maps folder");
 
 MapSearch::MapSearch(QString q3Path, Prompter& prompter, MapRecordFile& records, MapRecord& buffer,
                      MapSearchProgress& progress)
     : m_q3Path(std::move(q3Path)), m_prompter(prompter), m_records(records), m_buffer(buffer),
       m_progress(progress) {}
 
-std::optional<QString> MapSearch::mapFileOf(const QByteArray& member) {
+std::optional<MapSearch::MapMember> MapSearch::mapFileOf(const QByteArray& member) {
     const QByteArray nm = member.left(PakLister::MaxNameBytes).left(NameBytes);
     // ".bsp" in small letters only; "xbsp" is no map file, and cutting four
     // characters from it would name a map that is not there.
     if (!nm.endsWith(".bsp"))
         return std::nullopt;
-    const qsizetype slash = nm.lastIndexOf('/');
-    return QString::fromLatin1(slash < 0 ? nm : nm.mid(slash + 1));
+    // The game loads a map only as maps/<name>.bsp (the folder in any letter
+    // case, as it looks up archive members).
+    static const QByteArray MapsFolder("maps/");
+    if (nm.size() > MapsFolder.size() && nm.first(MapsFolder.size()).toLower() == MapsFolder)
+        return MapMember{QString::fromLatin1(nm.mid(MapsFolder.size())), true};
+    return MapMember{QString::fromLatin1(nm), false};
+}
+
+QString MapSearch::refusedText(const QStringList& refused) {
+    const QString br(TextRules::BoxBreak);
+    QString text = RefusedText + br;
+    for (qsizetype i = 0; i < refused.size() && i < RefusedShown; ++i)
+        text += br + refused[i];
+    if (refused.size() > RefusedShown)
+        text += br + QStringLiteral("and %1 more.").arg(refused.size() - RefusedShown);
+    return text;
 }
 
 QStringList MapSearch::archives() const {
@@ -48,6 +67,7 @@ QStringList MapSearch::archives() const {
 
 void MapSearch::getPakMapNames() {
     m_pakMaps.clear();
+    m_outsideMaps.clear();
     const QString base = GameLayout::basePath(m_q3Path);
     for (const QString& archive : archives()) {
         m_progress.setStatus(ArchiveStatus + archive);
@@ -60,8 +80,8 @@ void MapSearch::getPakMapNames() {
             continue;
         }
         for (const QByteArray& member : members) {
-            if (std::optional<QString> file = mapFileOf(member))
-                m_pakMaps.append(*file);
+            if (std::optional<MapMember> map = mapFileOf(member))
+                (map->inMapsFolder ? m_pakMaps : m_outsideMaps).append(map->file);
         }
     }
     m_progress.setHeader(NamesHeader);
@@ -76,7 +96,19 @@ bool MapSearch::run(const MapDefaults& defaults) {
 
     MapRecordFile::Hold hold(m_records);
     CatalogueAppender appender(m_records, m_buffer);
+    // Each refused name is told once per search, with its reason.
     QSet<QString> refused;
+    QStringList refusedLines;
+    const auto refuse = [&](const QString& name, const QString& reason) {
+        const QString shown = MapNameCheck::shown(name);
+        m_progress.setStatus((refused.contains(name) ? SkippingStatus : RefusingStatus) + shown);
+        m_progress.step();
+        if (!refused.contains(name))
+            refusedLines << shown + QStringLiteral(": ") + reason;
+        refused.insert(name);
+    };
+    for (const QString& member : std::as_const(m_outsideMaps))
+        refuse(member, OutsideMapsReason);
     for (const QString& entry : std::as_const(m_pakMaps)) {
         const QString name = entry.chopped(4);
         switch (appender.classify(name)) {
@@ -91,11 +123,7 @@ bool MapSearch::run(const MapDefaults& defaults) {
             m_progress.step();
             break;
         case CatalogueAppender::Outcome::Refused:
-            // Told once per search; the name never reaches the catalogue.
-            m_progress.setStatus((refused.contains(name) ? SkippingStatus : RefusingStatus) +
-                                 MapNameCheck::shown(name));
-            refused.insert(name);
-            m_progress.step();
+            refuse(name, CatalogueAppender::reasonText(CatalogueAppender::checkName(name, false)));
             break;
         case CatalogueAppender::Outcome::Failed:
             return false;
@@ -106,5 +134,7 @@ bool MapSearch::run(const MapDefaults& defaults) {
     m_progress.setHeader(DoneHeader);
     m_progress.setStatus(FinishedStatus);
     m_progress.step();
+    if (!refusedLines.isEmpty())
+        m_prompter.tell(refusedText(refusedLines), RefusedTitle, Prompter::Icon::Warning);
     return true;
 }

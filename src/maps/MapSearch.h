@@ -26,13 +26,18 @@ public:
     static const QString RefusingStatus;    // a name that cannot be stored
     static const QString ArchiveStatus;     // "baseq3\"
     static const QString ArchiveErrorTitle; // "Error"
+    static const QString RefusedTitle;      // the box that lists the refused maps
+    static const QString RefusedText;       // its first line
+    static const QString OutsideMapsReason; // a map file the game never looks for
+    static constexpr qsizetype RefusedShown = 10;
     static constexpr qsizetype NameBytes = 50;
 
     MapSearch(QString q3Path, Prompter& prompter, MapRecordFile& records, MapRecord& buffer,
               MapSearchProgress& progress);
 
-    // The whole search from the first header to "Done". False when a record
-    // could not be looked up or written (the search stops there).
+    // The whole search from the first header to "Done", then one box that
+    // lists the maps it refused, if any. False when a record could not be
+    // looked up or written (the search stops there).
     bool run(const MapDefaults& defaults);
 
     // Fills pakMaps() from the archives (GetPakMapNames).
@@ -42,9 +47,19 @@ public:
     // The archives the search lists, in its order.
     QStringList archives() const;
 
-    // The map file a member name stands for ("q3dm1.bsp" for
-    // "maps/q3dm1.bsp"), or nothing when the member is no map file.
-    static std::optional<QString> mapFileOf(const QByteArray& member);
+    // A member that is a map file: its name below the archive's maps folder
+    // ("q3dm1.bsp" for "maps/q3dm1.bsp"), or the whole member name when it
+    // lies elsewhere, where the game never looks for maps.
+    struct MapMember {
+        QString file;
+        bool inMapsFolder = true;
+        bool operator==(const MapMember&) const = default;
+    };
+    // Nothing when the member is no map file.
+    static std::optional<MapMember> mapFileOf(const QByteArray& member);
+
+    // The box text for refused names, each "name: reason", in their order.
+    static QString refusedText(const QStringList& refused);
 
 private:
     QString m_q3Path;
@@ -53,4 +68,5 @@ private:
     MapRecord& m_buffer;
     MapSearchProgress& m_progress;
     QStringList m_pakMaps;
+    QStringList m_outsideMaps; // map files outside the maps folders, as listed
 };

@@ -6,8 +6,8 @@
 
 namespace BotRoster {
 
-QString filePath(const QString& programDir) {
-    return programDir + u'/' + FileName;
+QString filePath(const QString& dataDir) {
+    return dataDir + u'/' + FileName;
 }
 
 std::optional<QString> nameOfLine(const QString& line) {

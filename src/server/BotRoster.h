@@ -22,8 +22,8 @@ inline const QString OpenErrorTitle = QStringLiteral("Warning");
 inline const QString NoBotsTip = QStringLiteral("No bots selected.  Select the bots you want to add to your "
                                                 "server, and then click the 'Create Bot Script' button.");
 
-// programDir/botlist.txt
-QString filePath(const QString& programDir);
+// dataDir/botlist.txt
+QString filePath(const QString& dataDir);
 
 // The name a line gives, or none for a blank or comment line.
 std::optional<QString> nameOfLine(const QString& line);

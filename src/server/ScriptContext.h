@@ -22,7 +22,7 @@ struct ScriptContext {
     Prompter& prompter;     // the writers' own warnings
     const Clock& clock;     // the dated log name
     RandomSource& random;   // random bot sets and skills
-    MapRecordFile& records; // maps.dat in the program folder
+    MapRecordFile& records; // maps.dat in the user's data folder
     MapRecord& mapRec;      // the record buffer the map editor's dialog writes back from
     BotTable& setBots;      // the bots the bot set written last added
     BotTable& lastSetBots;  // the bots set 0 removes and the last set adds

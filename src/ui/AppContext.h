@@ -11,7 +11,7 @@ class ProcessLauncher;
 class DesktopOpener;
 
 // What the windows are given instead of reading globals: the stores, the
-// seams and the program's own folder. main() builds the real ones, tests
+// seams and the program's two folders. main() builds the real ones, tests
 // their own.
 struct AppContext {
     SettingsStore* settings = nullptr;
@@ -21,5 +21,6 @@ struct AppContext {
     RandomSource* random = nullptr;
     ProcessLauncher* launcher = nullptr;
     DesktopOpener* opener = nullptr;
-    QString programDir; // the folder holding the executable and its data files
+    QString factoryDir; // the files installed with the program; only read
+    QString dataDir;    // the user's own files, and every file the program writes
 };

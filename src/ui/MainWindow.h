@@ -136,7 +136,7 @@ public:
     // The bot roster and its team and skill boxes.
     // Registers the roster's handlers; once, after the controls exist.
     void connectRoster();
-    // Fills BotList from botlist.txt in the program folder, no entry ticked.
+    // Fills BotList from botlist.txt in the user's data folder, no entry ticked.
     void LoadBotList();
     // Recounts the ticked entries into lblBotCount.
     void Countbots();

@@ -188,8 +188,8 @@ void MainWindow::takeMapEditor() {
 }
 
 void MainWindow::GetMapsFromBaseDir() {
-    MapRecordFile records(CatalogueFiles::mapsDat(m_ctx.programDir));
-    CatalogueImport import(m_ctx.programDir, Q3Path, *m_ctx.prompter, records, MapRec);
+    MapRecordFile records(CatalogueFiles::mapsDat(m_ctx.dataDir));
+    CatalogueImport import(m_ctx.dataDir, Q3Path, *m_ctx.prompter, records, MapRec);
     MapDefaults defaults;
     import.run(
         *m_ctx.settings, defaults, MapCheckAtStartup,
@@ -202,8 +202,8 @@ setDefaults(*this, defaults);
 }
 
 void MainWindow::LoadMaps() {
-    MapRecordFile records(CatalogueFiles::mapsDat(m_ctx.programDir));
-    MapLists lists(m_ctx.programDir, records, MapRec, *m_ctx.prompter);
+    MapRecordFile records(CatalogueFiles::mapsDat(m_ctx.dataDir));
+    MapLists lists(m_ctx.dataDir, records, MapRec, *m_ctx.prompter);
     WindowLists view(*this);
     const bool loaded = lists.load(view);
     m_mapListsLoaded = loaded;
@@ -224,8 +224,8 @@ void MainWindow::SaveMaps() {
     // the saved rotation with nothing; the user's own changes are saved.
     if ((!m_mapListsLoaded || !m_catalogueUsable) && entries == m_selectionAsLoaded)
         return;
-    MapRecordFile records(CatalogueFiles::mapsDat(m_ctx.programDir));
-    MapLists lists(m_ctx.programDir, records, MapRec, *m_ctx.prompter);
+    MapRecordFile records(CatalogueFiles::mapsDat(m_ctx.dataDir));
+    MapLists lists(m_ctx.dataDir, records, MapRec, *m_ctx.prompter);
     (void)lists.save(entries);
 }
 
@@ -244,7 +244,7 @@ bool MainWindow::runMapSearch() {
     window->show();
 
     WindowProgress progress(*window);
-    MapRecordFile records(CatalogueFiles::mapsDat(m_ctx.programDir));
+    MapRecordFile records(CatalogueFiles::mapsDat(m_ctx.dataDir));
     MapSearch search(Q3Path, *m_ctx.prompter, records, MapRec, progress);
     const bool ok = search.run(defaultsOf(*this));
     progress.showNow();
@@ -265,7 +265,7 @@ void MainWindow::cmdSearchMaps_Click() {
     if (frmMapSearch)
         return;
     if (!runMapSearch()) {
-        MapRecordFile records(CatalogueFiles::mapsDat(m_ctx.programDir));
+        MapRecordFile records(CatalogueFiles::mapsDat(m_ctx.dataDir));
         if (records.isFull())
             m_ctx.prompter->tell(CatalogueImport::fullText(false), CatalogueImport::FullTitle,
                                  Prompter::Icon::Warning);
@@ -277,7 +277,7 @@ void MainWindow::cmdSearchMaps_Click() {
 }
 
 void MainWindow::cmdDefault_Click() {
-    MapDefaultsApplier applier(m_ctx.programDir, *m_ctx.settings, *m_ctx.prompter, MapRec);
+    MapDefaultsApplier applier(m_ctx.dataDir, *m_ctx.settings, *m_ctx.prompter, MapRec);
     if (!applier.confirm())
         return;
     MapDefaults editor;

@@ -171,7 +171,7 @@ void MainWindow::cmdStart_Click() {
     // question below, so that it is kept whatever the answer.
     if (CurMapRec > 0 && !TextRules::trimBlanks(lblMap->text()).isEmpty()) {
         takeMapEditor();
-        MapRecordFile maps(CatalogueFiles::mapsDat(context().programDir));
+        MapRecordFile maps(CatalogueFiles::mapsDat(context().dataDir));
         if (!maps.write(CurMapRec, MapRec)) {
             showLaunchError(MapRecordStage, EIO);
             return;

@@ -96,7 +96,7 @@ void MainWindow::writeBackMapEditor() {
         return;
     takeMapEditor();
     // A record that cannot be written keeps what it had; the click goes on.
-    (void)MapRecordFile(CatalogueFiles::mapsDat(m_ctx.programDir)).write(CurMapRec, MapRec);
+    (void)MapRecordFile(CatalogueFiles::mapsDat(m_ctx.dataDir)).write(CurMapRec, MapRec);
 }
 
 void MainWindow::showListedMap(QListWidget* list, bool available) {
@@ -105,7 +105,7 @@ void MainWindow::showListedMap(QListWidget* list, bool available) {
     // Untied until the fields below show the record, so that no write-back
     // in between puts one map's fields into another's record.
     CurMapRec = -1;
-    MapRecordFile maps(CatalogueFiles::mapsDat(m_ctx.programDir));
+    MapRecordFile maps(CatalogueFiles::mapsDat(m_ctx.dataDir));
     bool ok = false;
     const int record = maps.find(entry, MapRec, &ok);
     if (!ok)
@@ -136,7 +136,7 @@ void MainWindow::showListedMap(QListWidget* list, bool available) {
 }
 
 void MainWindow::showLevelPicture(const QString& entry) {
-    const LevelPicture::Source source = LevelPicture::find(m_ctx.programDir, Q3Path, entry);
+    const LevelPicture::Source source = LevelPicture::find(m_ctx.factoryDir, Q3Path, entry);
     switch (source.kind) {
     case LevelPicture::Kind::Jpeg: {
         // A file that is no picture ends the step; the preview keeps what

@@ -45,7 +45,7 @@ void MainWindow::connectRoster() {
 }
 
 void MainWindow::LoadBotList() {
-    const BotRoster::Loaded loaded = BotRoster::load(BotRoster::filePath(m_ctx.programDir));
+    const BotRoster::Loaded loaded = BotRoster::load(BotRoster::filePath(m_ctx.dataDir));
     {
         Quiet q(*this);
         BotList->clear();
@@ -107,7 +107,7 @@ void MainWindow::btnBotRefresh_Click() {
 }
 
 void MainWindow::btnEditBotList_Click() {
-    const QString path = BotRoster::filePath(m_ctx.programDir);
+    const QString path = BotRoster::filePath(m_ctx.dataDir);
     if ((!m_ctx.opener || !m_ctx.opener->openFile(path)) && m_ctx.prompter)
         m_ctx.prompter->tell(BotRoster::OpenError, BotRoster::OpenErrorTitle, Prompter::Icon::Information);
 }

@@ -1,6 +1,6 @@
 // The script writers over the window's state: the profile as the controls
 // hold it, the Selected list in rotation order and the catalogue in the
-// program folder.
+// user's data folder.
 #include "MainWindow.h"
 
 #include "BotScripts.h"
@@ -11,14 +11,14 @@
 #include <QListWidget>
 
 void MainWindow::MakeBotScript() {
-    MapRecordFile records(CatalogueFiles::mapsDat(context().programDir));
+    MapRecordFile records(CatalogueFiles::mapsDat(context().dataDir));
     ScriptContext scripts = scriptContext(records);
     BotScripts(scripts).MakeBotScript(profile());
 }
 
 ConfigWriter::Result MainWindow::WriteConfig(const QString& cfgFileName, bool addCmdLine,
                                              const QString& txtCmdl) {
-    MapRecordFile records(CatalogueFiles::mapsDat(context().programDir));
+    MapRecordFile records(CatalogueFiles::mapsDat(context().dataDir));
     ScriptContext scripts = scriptContext(records);
     QStringList selected;
     for (int i = 0; i < SelMap->count(); ++i)

@@ -12,6 +12,7 @@
 #include "SettingsStore.h"
 #include "SingleInstance.h"
 #include "TextRules.h"
+#include "UserFolder.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -86,12 +87,16 @@ bool MainWindow::Form_Load() {
         return false;
     }
 
+    // The user's own folder, and a bot list there to edit; a failure shows
+    // in the steps that need the files.
+    UserFolder::prepare(m_ctx.factoryDir, m_ctx.dataDir);
+
     WebSiteURL = AppInfo::WebSiteURL;
     FeedbackEmail = AppInfo::FeedbackEmail;
     MainLoading = true;
 
     // The default level picture replaces the built-in one.
-    const QString picture = CatalogueStartup::defaultPicture(m_ctx.programDir);
+    const QString picture = CatalogueStartup::defaultPicture(m_ctx.factoryDir);
     if (!picture.isEmpty()) {
         const QPixmap pixmap(picture);
         if (!pixmap.isNull()) {
@@ -104,23 +109,25 @@ bool MainWindow::Form_Load() {
     // The catalogue: made from the factory copy when missing, replaced by it
     // when damaged. A file that cannot be read is reported once and left alone.
     using CatalogueStartup::Outcome;
-    const CatalogueStartup::Result presence = CatalogueStartup::ensurePresent(m_ctx.programDir);
+    const CatalogueStartup::Result presence =
+        CatalogueStartup::ensurePresent(m_ctx.factoryDir, m_ctx.dataDir);
     const bool reported = presence.outcome != Outcome::Present && presence.outcome != Outcome::Created;
     if (reported) {
-        m_ctx.prompter->tell(CatalogueStartup::failureText(presence, m_ctx.programDir), WarningTitle,
-                             Prompter::Icon::Critical);
+        m_ctx.prompter->tell(CatalogueStartup::failureText(presence, m_ctx.factoryDir, m_ctx.dataDir),
+                             WarningTitle, Prompter::Icon::Critical);
     }
     m_catalogueUsable = !reported;
     if (presence.outcome != Outcome::CatalogueUnreadable) {
-        const CatalogueStartup::Result repair = CatalogueStartup::repairIfDamaged(m_ctx.programDir, MapRec);
+        const CatalogueStartup::Result repair =
+            CatalogueStartup::repairIfDamaged(m_ctx.factoryDir, m_ctx.dataDir, MapRec);
         if (repair.outcome == Outcome::Repaired) {
             m_ctx.prompter->tell(CatalogueStartup::repairNoticeText(), QStringLiteral("Notice"),
                                  Prompter::Icon::Information);
         } else if (repair.outcome != Outcome::Present) {
             m_catalogueUsable = false;
             if (!reported)
-                m_ctx.prompter->tell(CatalogueStartup::failureText(repair, m_ctx.programDir), WarningTitle,
-                                     Prompter::Icon::Critical);
+                m_ctx.prompter->tell(CatalogueStartup::failureText(repair, m_ctx.factoryDir, m_ctx.dataDir),
+                                     WarningTitle, Prompter::Icon::Critical);
         }
     }
 
@@ -161,7 +168,7 @@ void MainWindow::Form_Unload() {
     // entry of the Available list never counts.
     if (MapList->currentRow() >= 1 && CurMapRec >= 1 && !MapDataBad) {
         takeMapEditor();
-        MapRecordFile maps(CatalogueFiles::mapsDat(m_ctx.programDir));
+        MapRecordFile maps(CatalogueFiles::mapsDat(m_ctx.dataDir));
         if (!maps.write(CurMapRec, MapRec)) {
             const QString br(TextRules::BoxBreak);
             m_ctx.prompter->tell(QStringLiteral("Unable to save the changes to the map ") +

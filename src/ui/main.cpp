@@ -7,10 +7,12 @@
 #include "PathDialog.h"
 #include "PosixProcessLauncher.h"
 #include "RandomSource.h"
+#include "UserFolder.h"
 #include "XdgDesktopOpener.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QStandardPaths>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -32,7 +34,8 @@ int main(int argc, char* argv[]) {
                    .random = &random,
                    .launcher = &launcher,
                    .opener = &opener,
-                   .programDir = QCoreApplication::applicationDirPath()};
+                   .factoryDir = UserFolder::factoryDirOf(QCoreApplication::applicationDirPath()),
+                   .dataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)};
 
     // The main window exists from the start, hidden: its load step runs when
     // the game location dialog hands over.

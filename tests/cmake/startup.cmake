@@ -5,6 +5,6 @@ brindlock_test(tst_startup tst_Startup.cpp)
 add_dependencies(tst_startup brindlock_data)
 add_test(NAME installed_folder
     COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR} -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/installed_folder
-            -DINSTALL_SUBDIR=${BRINDLOCK_INSTALL_DIR} -P ${CMAKE_CURRENT_SOURCE_DIR}/cmake/InstalledFolder.cmake)
+            -P ${CMAKE_CURRENT_SOURCE_DIR}/cmake/InstalledFolder.cmake)
 set_tests_properties(installed_folder PROPERTIES TIMEOUT 120)
 brindlock_test_home(installed_folder)
