@@ -2,6 +2,7 @@
 
 #include "ScriptContext.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -42,6 +43,9 @@ public:
     // Why a player password was refused (EINVAL): it would not stay inside
     // its quotes in the script.
     static const QString PasswordRefused;
+
+    // The name of a log started at that moment: "20260307-0905.log".
+    static QString dateCodedLogName(const QDateTime& at);
 
     // The boxes for a selected map left out of the rotation.
     static QString unsafeMapWarning(const QString& name);
