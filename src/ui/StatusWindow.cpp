@@ -79,7 +79,7 @@ void StatusWindow::applyStep(int outerTwips) {
             m_tip->show();
             place();
         }
-    } else if (!m_tip->isHidden() && m_tip->height() * TwipsPerPixel < HideBelow) {
+    } else if (!m_tip->isHidden() && tipHeight() * TwipsPerPixel < HideBelow) {
         m_tip->hide();
     }
 }
@@ -89,13 +89,20 @@ void StatusWindow::finish() {
     emit rolled(m_open);
 }
 
+int StatusWindow::barTop() const {
+    return m_client->height() - m_bar->height();
+}
+
+int StatusWindow::tipHeight() const {
+    return barTop() - m_tip->y();
+}
+
 void StatusWindow::place() {
     if (m_window->isMinimized())
         return;
-    const int barTop = m_client->height() - m_bar->height();
-    m_bar->move(m_bar->x(), barTop);
+    m_bar->move(m_bar->x(), barTop());
     if (!m_tip->isHidden())
-        m_tip->resize(m_tip->width(), std::max(0, barTop - m_tip->y()));
+        m_tip->resize(m_tip->width(), std::max(0, tipHeight()));
 }
 
 bool StatusWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -89,6 +89,9 @@ private:
     // The resize rule: the bar at the bottom, the status window filling
     // the space above it while it shows. Nothing while minimized.
     void place();
+    // Where the bar and the status window belong at the present height.
+    int barTop() const;
+    int tipHeight() const;
 
     QWidget* m_window;
     QWidget* m_client;
