@@ -55,6 +55,10 @@ const QStringList ConfigWriter::StubLines = {
     QStringLiteral("// think this is a problem with Brindlock, so I fixed that ;-)."),
 };
 
+QString ConfigWriter::dateCodedLogName(const QDateTime& at) {
+    return at.toString(QStringLiteral("yyyyMMdd-HHmm")) + QStringLiteral(".log");
+}
+
 QString ConfigWriter::unsafeMapWarning(const QString& name) {
     return QStringLiteral(
                "The map \"%1\" has been left out of the map rotation: its name or one of its limits "
@@ -273,9 +277,7 @@ ConfigWriter::Result ConfigWriter::WriteConfig(const ServerProfile& p, const QSt
     lines << QString();
     QString logName = QStringLiteral("games.log");
     if (ServerProfile::isSet(p.chkLogFile))
-        logName = ServerProfile::isSet(p.chkDateLog)
-                      ? m_ctx.clock.now().toString(QStringLiteral("yyyyMMdd-HHmm")) + QStringLiteral(".log")
-                      : p.txtLogFile;
+        logName = ServerProfile::isSet(p.chkDateLog) ? dateCodedLogName(m_ctx.clock.now()) : p.txtLogFile;
     lines << S + QStringLiteral("g_log ") + quoted(logName);
     lines << QStringLiteral("// Set the type of game: ");
     lines << S + QStringLiteral("g_gametype ") + number(GameType::gameValue(p.cmbGameType));

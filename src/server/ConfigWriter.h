@@ -2,6 +2,7 @@
 
 #include "ScriptContext.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -43,6 +44,9 @@ public:
     // quoted text that would not stay inside its quotes (QuotedValues), or
     // a command line that would not stay inside its comment.
     static const QString CommandLineRefused;
+
+    // The name of a log started at that moment: "20260307-0905.log".
+    static QString dateCodedLogName(const QDateTime& at);
 
     // The boxes for a selected map left out of the rotation.
     static QString unsafeMapWarning(const QString& name);

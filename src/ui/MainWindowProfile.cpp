@@ -52,9 +52,11 @@ void MainWindow::LoadSettings() {
         switch (field) {
         case ProfileField::StatusBar:
             StatusWindowShown = p.statusWindowOpen;
-            if (auto* item = findChild<QAction*>(QStringLiteral("mnuViewStatusBar")))
-                item->setChecked(p.statusWindowOpen);
-            // CALL POINT (status window): p.statusWindowOpen ? RollOut() : Rollin();
+            // The roll sets the check mark at its end.
+            if (p.statusWindowOpen)
+                RollOut();
+            else
+                Rollin();
             break;
         case ProfileField::SSTab1:
             require(setTab(p.lastTab));

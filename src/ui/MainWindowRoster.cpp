@@ -67,7 +67,8 @@ void MainWindow::Countbots() {
         if (BotList->item(i)->checkState() == Qt::Checked)
             ++ticked;
     }
-    // CALL POINT (status window): ShowTip(BotRoster::NoBotsTip) when none is ticked.
+    if (ticked == 0)
+        ShowTip(BotRoster::NoBotsTip);
     lblBotCount->setText(BotRoster::countText(ticked));
 }
 
