@@ -14,9 +14,13 @@
 #include "SequenceRandom.h"
 #include "TestDoubles.h"
 
+#include <QAction>
 #include <QDir>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <memory>
 
@@ -80,3 +84,22 @@ struct MenuFixture {
     std::unique_ptr<MainWindow> window;
     int ends = 0;
 };
+
+// Opens a menu of the bar with a click and clicks one of its items.
+inline void clickMenuItem(MainWindow& w, const char* menuName, const char* itemName) {
+    auto* menu = w.findChild<QMenu*>(QString::fromLatin1(menuName));
+    QVERIFY(menu);
+    QMenuBar* bar = w.menuBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+    QTRY_VERIFY(menu->isVisible());
+    QAction* item = w.menuAction(itemName);
+    QVERIFY(item);
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+    QTRY_VERIFY(!menu->isVisible());
+}
+
+inline void showActive(QWidget& w) {
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+}

@@ -116,25 +116,6 @@ const QStringList GeneralFrames = sorted({"Frame4", "Frame6", "Frame3", "Frame2"
 const QStringList OptionsFrames = sorted({"Frame7", "Frame1", "Frame8", "Frame9"});
 const QStringList AdvancedFrames = sorted({"Frame12", "Frame5", "Frame10", "Frame11"});
 
-void showActive(QWidget& w) {
-    w.show();
-    w.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&w));
-}
-
-// Opens a menu of the bar with a click and clicks one of its items.
-void clickMenuItem(MainWindow& w, const char* menuName, const char* itemName) {
-    auto* menu = w.findChild<QMenu*>(QString::fromLatin1(menuName));
-    QVERIFY(menu);
-    QMenuBar* bar = w.menuBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
-    QTRY_VERIFY(menu->isVisible());
-    QAction* item = w.menuAction(itemName);
-    QVERIFY(item);
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
-    QTRY_VERIFY(!menu->isVisible());
-}
-
 } // namespace
 
 class TestMenus : public QObject {
