@@ -126,6 +126,7 @@ private slots:
     void pageChange();
     void aboutPageHasNoFrames();
     void pageAlreadyShown();
+    void storedPageThenGeneral();
     void pageCommands_data();
     void pageCommands();
     void shiftClick_data();
@@ -224,6 +225,21 @@ void TestMenus::pageAlreadyShown() {
     w.SSTab1_Click(0);
     QCOMPARE(usableFrames(w, 0), GeneralFrames);
     QVERIFY(w.txtServerName->isEnabled());
+}
+
+// The load restores the stored page through the page change; the hand-over
+// from the path dialog then shows the General page the same way.
+void TestMenus::storedPageThenGeneral() {
+    MenuFixture f;
+    MainWindow& w = *f.window;
+    f.settings.set("Settings", "LastTab", "3");
+    w.LoadSettings();
+    QCOMPARE(w.SSTab1->currentIndex(), 3);
+    QCOMPARE(usableFrames(w, 3), OptionsFrames); // the stored server type is dedicated
+    QCOMPARE(usableFrames(w, 0), QStringList());
+    QVERIFY(w.setTab(0));
+    QCOMPARE(usableFrames(w, 0), GeneralFrames);
+    QCOMPARE(usableFrames(w, 3), QStringList());
 }
 
 void TestMenus::pageCommands_data() {
