@@ -24,7 +24,6 @@
 #include <QMouseEvent>
 #include <QSignalBlocker>
 #include <QTabWidget>
-#include <QWindow>
 
 namespace {
 
