@@ -44,7 +44,8 @@ struct StatusFixture {
         ctx.clock = &clock;
         ctx.opener = &opener;
         ctx.launcher = &launcher;
-        ctx.programDir = dir.path();
+        ctx.factoryDir = dir.path();
+        ctx.dataDir = dir.path();
         prompter.setDefaultAnswer(Prompter::Answer::Yes);
     }
     QString iniFile() const { return dir.filePath(QStringLiteral("brindlock.ini")); }

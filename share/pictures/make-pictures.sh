@@ -45,3 +45,13 @@ convert -size 240x160 'gradient:#4a3526-#120c08' \
     -fill '#e0a020' -font "$font" -pointsize 22 -gravity center -annotate +0-30 'BRINDLOCK' \
     -fill '#c8c8c8' -font DejaVu-Sans -pointsize 13 -annotate +0+0 'no level picture' \
     -quality 90 ../Maps/DEFAULT.jpg
+
+# Hidden picture window, 200 x 150: a railgun trail across a dark arena.
+convert -size 200x150 'gradient:#1c2230-#07080b' \
+    -fill '#23262c' -draw 'polygon 0,150 0,112 60,98 140,98 200,112 200,150' \
+    -fill '#2e3138' -draw 'rectangle 18,40 38,104' -draw 'rectangle 162,40 182,104' \
+    -stroke '#1f6f7a' -strokewidth 7 -draw 'line 8,118 188,62' \
+    -stroke '#7fe8f0' -strokewidth 2 -draw 'line 8,118 188,62' \
+    -stroke none -fill '#f08a24' -draw 'circle 188,62 188,52' -fill '#ffd27a' -draw 'circle 188,62 188,57' \
+    -fill '#e0a020' -font "$font" -pointsize 15 -gravity north -annotate +0+10 'FRAG HARD' \
+    -depth 8 secret.png

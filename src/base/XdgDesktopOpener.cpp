@@ -13,9 +13,20 @@ bool XdgDesktopOpener::openFile(const QString& path) {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
 }
 
-bool XdgDesktopOpener::openUrl(const QString& url) {
-    const QUrl parsed(url, QUrl::StrictMode);
+QUrl XdgDesktopOpener::addressFor(const QString& url) {
+    QString text = url;
+    const QString scheme = text.section(u':', 0, 0).toLower();
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+        text.replace(u'\\', u'/');
+    const QUrl parsed(text, QUrl::TolerantMode);
     if (!parsed.isValid() || parsed.scheme().isEmpty())
+        return QUrl();
+    return parsed;
+}
+
+bool XdgDesktopOpener::openUrl(const QString& url) {
+    const QUrl address = addressFor(url);
+    if (!address.isValid())
         return false;
-    return QDesktopServices::openUrl(parsed);
+    return QDesktopServices::openUrl(address);
 }

@@ -20,8 +20,10 @@ inline const QString VersionTag =
 inline const QString DefaultMaster1 = QStringLiteral("master.ioquake3.org");
 inline const QString DefaultMaster2 = QStringLiteral("master.maverickservers.com");
 
-inline const QString WebSiteURL = QStringLiteral("https://brindlock.sourceforge.io");
-inline const QString FeedbackEmail = QStringLiteral("brindlock@users.sourceforge.net");
-inline const QString NopSiteURL = QStringLiteral("https://www.n-0-p.org");
+// The link addresses are chosen when the program is configured (the CMake
+// cache variables of the same names).
+inline const QString WebSiteURL = QStringLiteral(BRINDLOCK_WEBSITE_URL);
+inline const QString FeedbackEmail = QStringLiteral(BRINDLOCK_FEEDBACK_EMAIL);
+inline const QString NopSiteURL = QStringLiteral(BRINDLOCK_NOP_SITE_URL);
 
 } // namespace AppInfo

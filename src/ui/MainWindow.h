@@ -8,6 +8,7 @@
 
 #include <QHash>
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <array>
 #include <functional>
@@ -302,6 +303,22 @@ public:
     void mnuHelpOnline_Click();
     void mnuHelpFAQ_Click();
     void mnuHelpAbout_Click();
+    // A press on the tab strip: Shift alone opens the hidden picture window.
+    void SSTab1_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers keys);
+    // The link labels of the About and Advanced pages.
+    void Label20_Click();
+    void Label23_Click();
+    void Label27_Click();
+    void Label6_Click();
+    // Hands the help target of a trigger (a menu item or link label, by
+    // objectName) to the desktop's default program.
+    void openHelpLink(const char* trigger);
+    // The hidden picture window while it is open, else null.
+    QPointer<class SecretWindow> frmSecret;
+    // The save dialog of "Save config file As": answers the chosen full path,
+    // empty for a cancel. Unset, the form's cDialog is shown; tests answer it.
+    std::function<QString(const QString& startFolder)> saveFileChooser;
+    QString chooseConfigFile(const QString& startFolder);
 
     // ---- option rules (MainWindowOptionRules.cpp) ----
     // The interlocks between options: one named function per rule.

@@ -446,6 +446,7 @@ void MainWindowForm::buildAdvancedPage(QWidget* page) {
     chkNOP = makeCheck(Frame5, "chkNOP", QStringLiteral("Support"), 8, 106, 72);
     Label6 = makeLabel(Frame5, "Label6", QStringLiteral("N-0-P"), 82, 107, 50);
     styleLink(Label6);
+    Label6->unsetCursor(); // unlike the About page's links, this one keeps the normal pointer
 
     Frame10 = makeFrame(page, "Frame10", QString(), 4, 134, 224, 114);
     Label42 = makeLabel(Frame10, "Label42", QStringLiteral("Parameters"), 10, 10, 200);

@@ -4,6 +4,8 @@
 #include "WindowPlacement.h"
 
 #include <QLabel>
+#include <QPixmap>
+#include <QWindow>
 
 SecretWindow::SecretWindow(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmSecret"));
@@ -17,6 +19,7 @@ SecretWindow::SecretWindow(QWidget* parent) : QDialog(parent) {
     Image1->setGeometry((398 - 200) / 2, 8, 200, 150);
     Image1->setFrameShape(QFrame::Box);
     Image1->setAlignment(Qt::AlignCenter);
+    Image1->setPixmap(QPixmap(QStringLiteral(":/pictures/secret.png")));
 
     // Four short pieces of the program's own verse, each under a heading.
     const char* texts[12] = {
@@ -50,7 +53,20 @@ SecretWindow::SecretWindow(QWidget* parent) : QDialog(parent) {
     }
 }
 
+void SecretWindow::setOwner(QWidget* owner) {
+    m_owner = owner;
+    if (!owner)
+        return;
+    winId();
+    owner->window()->winId();
+    if (windowHandle() && owner->window()->windowHandle())
+        windowHandle()->setTransientParent(owner->window()->windowHandle());
+}
+
 void SecretWindow::showEvent(QShowEvent* event) {
-    WindowPlacement::centreOnOwner(this);
+    if (m_owner)
+        move(m_owner->window()->frameGeometry().center() - rect().center());
+    else
+        WindowPlacement::centreOnOwner(this);
     QDialog::showEvent(event);
 }

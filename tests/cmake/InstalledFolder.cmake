@@ -25,7 +25,7 @@ if(NOT rc EQUAL 0)
 endif()
 set(factory "${prefix}/share/brindlock")
 foreach(f bin/brindlock share/brindlock/instmaps.dat share/brindlock/botlist.txt share/brindlock/Maps/DEFAULT.jpg
-          share/brindlock/help/index.html share/applications/brindlock.desktop
+          share/brindlock/help/help.htm share/applications/brindlock.desktop
           share/icons/hicolor/256x256/apps/brindlock.png)
     if(NOT EXISTS "${prefix}/${f}")
         message(FATAL_ERROR "missing in the installed tree: ${f}")
