@@ -29,12 +29,15 @@ public:
     // selection: the lines of mapsel.txt, none when empty.
     explicit SelectedMapsFixture(const QStringList& files, const QByteArray& selection = {},
                                  QList<double> random = {})
+        : SelectedMapsFixture(Fixtures::catalogue(files), selection, std::move(random)) {}
+    // The same over a catalogue given as its bytes.
+    SelectedMapsFixture(const QByteArray& catalogue, const QByteArray& selection, QList<double> random = {})
         : m_random(std::move(random)) {
         m_ctx.prompter = &prompter;
         m_ctx.settings = &settings;
         m_ctx.random = &m_random;
         m_ctx.programDir = m_program.path();
-        QVERIFY(Fixtures::writeBytes(mapsDat(), Fixtures::catalogue(files)));
+        QVERIFY(Fixtures::writeBytes(mapsDat(), catalogue));
         if (!selection.isEmpty())
             QVERIFY(Fixtures::writeBytes(m_program.path() + QStringLiteral("/mapsel.txt"), selection));
         window = std::make_unique<MainWindow>(m_ctx);
