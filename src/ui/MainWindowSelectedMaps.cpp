@@ -70,14 +70,19 @@ private:
 // pointer afterwards.
 class MapListMouse : public QObject {
 public:
-    MapListMouse(MainWindow& w) : QObject(&w), m_w(w) {
-        w.MapList->viewport()->installEventFilter(this);
-        w.SelMap->viewport()->installEventFilter(this);
+    explicit MapListMouse(MainWindow& w)
+        : QObject(&w), m_w(w), m_available(w.MapList->viewport()), m_selected(w.SelMap->viewport()) {
+        m_available->installEventFilter(this);
+        m_selected->installEventFilter(this);
     }
 
 protected:
+    // Compares pointers only: events still come while the lists are taken
+    // down with the window.
     bool eventFilter(QObject* watched, QEvent* event) override {
-        const bool available = watched == m_w.MapList->viewport();
+        if (watched != m_available && watched != m_selected)
+            return false;
+        const bool available = watched == m_available;
         switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease: {
@@ -103,6 +108,8 @@ protected:
 
 private:
     MainWindow& m_w;
+    QObject* m_available;
+    QObject* m_selected;
 };
 
 const QString ExistsText = QStringLiteral("That map already exists!");
