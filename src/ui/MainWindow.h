@@ -13,7 +13,6 @@
 #include <functional>
 
 class QMouseEvent;
-class QPoint;
 
 // The main window frmMain. Its controls hold the live server profile; each
 // control is a member named like the control (also its objectName).
