@@ -265,15 +265,34 @@ public:
     // commands and Delete Map.
     // Registers their handlers; once, after the controls exist.
     void connectSelectedMaps();
+    void cmdAddSelMap_Click();
+    void cmdRemSelMap_Click();
+    void cmdMapUp_Click();
+    void cmdMapDown_Click();
     void cmdMapClearAll_Click();
+    void cmdMapSelectAll_Click();
     void cmdMapCtf_Click();
     void cmdMapDm_Click();
     void cmdMapTourney_Click();
+    void cmdRandomize_Click();
     void mnuMapSelect_Click();
     void mnuMapNew_Click();
     void mnuMapEdit_Click();
     void mnuMapDelete_Click();
     void mnuMapsSelectAll_Click();
+    void cmdAddMaps_Click();
+    // A mouse button went down over MapList: the right one opens the map
+    // pop-up menu at that point, its items enabled for the highlighted maps.
+    void MapList_MouseDown(Qt::MouseButton button, const QPoint& globalPos);
+    // The number of highlighted entries of MapList.
+    int CountSelectedMaps() const;
+    // The map dialog, made at its first opening; modeless, owned by the window.
+    class MapDialog* frmMap = nullptr;
+    class MapDialog* mapDialog();
+    // The map dialog's Okay, and the two ways it writes a record.
+    void frmMap_Command2_Click();
+    void AddNewMap();
+    void UpdateMap();
 
     // ---- menus (MainWindowMenus.cpp) ----
     // The menu bar (built from one table), the page change, the file

@@ -1,6 +1,8 @@
 #include "MapDialog.h"
 
+#include "CatalogueAppender.h"
 #include "FormGeometry.h"
+#include "Prompter.h"
 #include "WindowPlacement.h"
 
 #include <QGroupBox>
@@ -27,11 +29,27 @@ QLabel* makeHeading(QWidget* parent, const char* name, const QString& text, cons
     return l;
 }
 
+const QString NoFileNameText = QStringLiteral("You must specify at least a file name for the new map.");
+const QString NoFileNameTitle = QStringLiteral("Incomplete Information");
+const QString ExtensionText = QStringLiteral("The file name should not include a file extension!");
+const QString BlankText = QStringLiteral("Spaces are not allowed in map file names!");
+// The catalogue refuses these names wherever they come from.
+const QString UnsafeText =
+    QStringLiteral("The file name may not hold a double quote, a semicolon, a slash, a backslash or a "
+                   "control character: the game would read it as part of a command!");
+const QString NotAsciiText = QStringLiteral(
+    "The file name may hold only plain ASCII characters: the game cannot load a map whose name "
+    "holds any other!");
+const QString WarningTitle = QStringLiteral("Warning");
+
 } // namespace
+
+const QString MapDialog::AddCaption = QStringLiteral("Add a Map");
+const QString MapDialog::EditCaption = QStringLiteral("Edit Map");
 
 MapDialog::MapDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmMap"));
-    setWindowTitle(QStringLiteral("Add a Map"));
+    setWindowTitle(AddCaption);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     FormGeometry::useDialogFont(this);
     setFixedSize(FormGeometry::px(6075), FormGeometry::px(3615)); // 405 x 241
@@ -42,7 +60,7 @@ MapDialog::MapDialog(QWidget* parent) : QDialog(parent) {
     hints->setAutoFillBackground(true);
     QPalette dark = hints->palette();
     dark.setColor(QPalette::Window, Qt::black);
-    dark.setColor(QPalette::WindowText, QColor(128, 128, 0));
+    dark.setColor(QPalette::WindowText, QColor(192, 192, 0));
     hints->setPalette(dark);
     Label5 =
         makeLabel(hints, "Label5",
@@ -88,6 +106,7 @@ MapDialog::MapDialog(QWidget* parent) : QDialog(parent) {
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(184, 208, 100, 26);
     Command1->setAutoDefault(false);
+    connect(Command1, &QPushButton::clicked, this, &MapDialog::Command1_Click);
     Command2 = new QPushButton(QStringLiteral("Okay"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setGeometry(292, 208, 100, 26);
@@ -106,4 +125,46 @@ MapDialog::MapDialog(QWidget* parent) : QDialog(parent) {
 void MapDialog::showEvent(QShowEvent* event) {
     WindowPlacement::centreOnOwner(this);
     QDialog::showEvent(event);
+}
+
+bool MapDialog::isAdding() const {
+    return windowTitle() == AddCaption;
+}
+
+bool MapDialog::CheckValidMap(Prompter& prompter) {
+    const auto refuse = [&](const QString& text, const QString& title, qsizetype from) {
+        prompter.tell(text, title, Prompter::Icon::Information);
+        txtFileName->setFocus(Qt::OtherFocusReason);
+        if (from >= 0)
+            txtFileName->setSelection(static_cast<int>(from),
+                                      static_cast<int>(txtFileName->text().size() - from));
+        return false;
+    };
+    const QString file = txtFileName->text();
+    if (file.isEmpty())
+        return refuse(NoFileNameText, NoFileNameTitle, -1);
+    if (txtMapName->text().isEmpty())
+        txtMapName->setText(file);
+    if (const qsizetype stop = file.indexOf(u'.'); stop >= 0)
+        return refuse(ExtensionText, WarningTitle, stop);
+    if (file.contains(u' '))
+        return refuse(BlankText, WarningTitle, 0);
+    switch (CatalogueAppender::checkName(file, false)) {
+    case CatalogueAppender::NameCheck::Unsafe:
+        return refuse(UnsafeText, WarningTitle, 0);
+    case CatalogueAppender::NameCheck::NotAscii:
+        return refuse(NotAsciiText, WarningTitle, 0);
+    default:
+        return true;
+    }
+}
+
+void MapDialog::Command1_Click() {
+    close();
+}
+
+void MapDialog::done(int result) {
+    txtFileName->clear();
+    txtMapName->clear();
+    QDialog::done(result);
 }

@@ -1,0 +1,144 @@
+#pragma once
+
+// A main window on the Maps page over a catalogue in a temporary program
+// folder, for the tests of the Selected list, the map pop-up menu and the
+// map dialog.
+
+#include "CatalogueFiles.h"
+#include "CatalogueFixtures.h"
+#include "MainWindow.h"
+#include "MapRecordFile.h"
+#include "ScriptedPrompter.h"
+#include "SequenceRandom.h"
+#include "TextRules.h"
+#include "WindowDriver.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QTemporaryDir>
+
+#include <memory>
+
+class SelectedMapsFixture {
+public:
+    // files: one record per name (an empty name is a deleted record);
+    // selection: the lines of mapsel.txt, none when empty.
+    explicit SelectedMapsFixture(const QStringList& files, const QByteArray& selection = {},
+                                 QList<double> random = {})
+        : SelectedMapsFixture(Fixtures::catalogue(files), selection, std::move(random)) {}
+    // The same over a catalogue given as its bytes.
+    SelectedMapsFixture(const QByteArray& catalogue, const QByteArray& selection, QList<double> random = {})
+        : m_random(std::move(random)) {
+        m_ctx.prompter = &prompter;
+        m_ctx.settings = &settings;
+        m_ctx.random = &m_random;
+        m_ctx.factoryDir = m_program.path();
+        m_ctx.dataDir = m_program.path();
+        QVERIFY(Fixtures::writeBytes(mapsDat(), catalogue));
+        if (!selection.isEmpty())
+            QVERIFY(Fixtures::writeBytes(m_program.path() + QStringLiteral("/mapsel.txt"), selection));
+        window = std::make_unique<MainWindow>(m_ctx);
+        MainWindow& w = *window;
+        w.endProgram = [] {};
+        w.connectCatalogue();
+        w.connectSelectedMaps();
+        // The map editor's click in either list, as every caller relies on
+        // it; each click is noted.
+        const auto noted = [this](QListWidget* list, void (MainWindow::*click)()) {
+            window->onClick(list, [this, list, click] {
+                const QListWidgetItem* item = list->currentItem();
+                clicks << list->objectName() + u' ' + (item ? item->text() : QString());
+                (window.get()->*click)();
+            });
+        };
+        noted(w.MapList, &MainWindow::MapList_Click);
+        noted(w.SelMap, &MainWindow::SelMap_Click);
+        // As when the Maps page shows.
+        w.Frame14->setEnabled(true);
+        w.Frame15->setEnabled(true);
+        w.Picture3->setEnabled(true);
+        w.SSTab1->setCurrentIndex(2);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.LoadMaps();
+        clicks.clear();
+    }
+
+    QString mapsDat() const { return CatalogueFiles::mapsDat(m_program.path()); }
+    QString programFile(const QString& name) const { return m_program.path() + u'/' + name; }
+
+    static QStringList entries(const QListWidget* list) {
+        QStringList out;
+        for (int i = 0; i < list->count(); ++i)
+            out.append(list->item(i)->text());
+        return out;
+    }
+    QList<int> highlighted() const {
+        QList<int> out;
+        for (int i = 0; i < window->MapList->count(); ++i)
+            if (window->MapList->item(i)->isSelected())
+                out.append(i);
+        return out;
+    }
+
+    // Setting up a state, not under test: no handler runs.
+    void setSelected(const QStringList& selected, int position) {
+        MainWindow::Quiet quiet(*window);
+        window->SelMap->clear();
+        window->SelMap->addItems(selected);
+        window->SelMap->setCurrentRow(position, QItemSelectionModel::ClearAndSelect);
+        if (position < 0)
+            window->SelMap->clearSelection();
+    }
+    void setHighlighted(const QList<int>& rows) {
+        MainWindow::Quiet quiet(*window);
+        window->MapList->clearSelection();
+        for (int row : rows)
+            window->MapList->item(row)->setSelected(true);
+    }
+
+    WindowDriver driver() { return WindowDriver(window.get()); }
+
+    // A click on an entry, with the keys held.
+    void clickEntry(QListWidget* list, int row, Qt::KeyboardModifiers keys = {}) {
+        const QRect r = list->visualItemRect(list->item(row));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, keys, r.center());
+    }
+    // As the window system delivers it: a click, then the second press as a
+    // double click (QTest sends a widget only the latter).
+    void doubleClickEntry(QListWidget* list, int row) {
+        const QRect r = list->visualItemRect(list->item(row));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, r.center());
+        QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, r.center());
+    }
+
+    // The right button on the Available list, then the menu item chosen with
+    // the mouse (none: the menu is left open).
+    void popUp(const char* item = nullptr) {
+        QListWidget* list = window->MapList;
+        QTest::mouseClick(list->viewport(), Qt::RightButton, {}, QPoint(10, 4));
+        QMenu* menu = window->mnuMapList;
+        QVERIFY(menu->isVisible());
+        if (!item)
+            return;
+        QAction* action = window->menuAction(item);
+        QVERIFY(action && action->isEnabled());
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+        QVERIFY(!menu->isVisible());
+    }
+
+    ScriptedPrompter prompter;
+    MemorySettingsStore settings;
+    std::unique_ptr<MainWindow> window;
+    QStringList clicks;
+
+private:
+    QTemporaryDir m_program;
+    SequenceRandom m_random;
+    AppContext m_ctx;
+};
