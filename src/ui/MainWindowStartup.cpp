@@ -130,7 +130,7 @@ bool MainWindow::Form_Load() {
 
     lblVersion->setText(AppInfo::VersionCaption);
     Countbots();
-    // CALL POINT (option rules): SetGameType();
+    SetGameType();
     MainLoading = false;
 
     Label20->setText(WebSiteURL);
