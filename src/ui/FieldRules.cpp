@@ -152,8 +152,10 @@ bool FieldRules::eventFilter(QObject* watched, QEvent* event) {
         break;
     case QEvent::FocusOut:
         m_focusClick = nullptr;
-        if (row->leave != Leave::None)
-            leaving(box, *row, static_cast<QFocusEvent*>(event)->reason());
+        // A box that has the focus back never lost it: its own focus-out
+        // handling would clear the selection just made.
+        if (row->leave != Leave::None && !leaving(box, *row, static_cast<QFocusEvent*>(event)->reason()))
+            return true;
         break;
     default:
         break;
@@ -161,14 +163,14 @@ bool FieldRules::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-void FieldRules::leaving(QLineEdit* box, const Row& row, int reason) {
+bool FieldRules::leaving(QLineEdit* box, const Row& row, int reason) {
     // The check's own message box, a menu, another window or program: none
     // of them is a move to another control of the window.
     if (m_checking || reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
-        return;
+        return true;
     QWidget* next = QApplication::focusWidget();
     if (!next || next == box || next->window() != m_window)
-        return;
+        return true;
 
     m_checking = true;
     const bool passes = m_check(row.leave);
@@ -176,11 +178,14 @@ void FieldRules::leaving(QLineEdit* box, const Row& row, int reason) {
     // the box out of use (its page was left, its frame disabled), the move
     // stands and the text stays as it is: the check runs again the next
     // time the focus leaves the box.
+    bool left = true;
     if (!passes && box->isVisible() && box->isEnabled()) {
         box->setFocus(Qt::OtherFocusReason);
         selectText(box);
         if (reason == Qt::MouseFocusReason)
             CancelledClick::start(next);
+        left = !box->hasFocus();
     }
     m_checking = false;
+    return left;
 }

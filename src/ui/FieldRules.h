@@ -50,8 +50,9 @@ protected:
 
 private:
     static bool typedCharacterPasses(const QKeyEvent* key);
-    void leaving(QLineEdit* box, const Row& row, int reason);
-    void cancelClick(QWidget* target);
+    // Runs the box's leave check when the focus moves to another control of
+    // the window; false when the box has the focus again.
+    bool leaving(QLineEdit* box, const Row& row, int reason);
 
     QWidget* m_window;
     LeaveCheck m_check;
