@@ -81,6 +81,7 @@ private slots:
     void eachAttemptChecksOnce();
     void leavingTheBoxOutOfUse();
     void anotherWindowIsNoLeave();
+    void startPutsFocusIntoMOTD();
 };
 
 // Every text box of the window has its row, each once; the seventeen digit
@@ -437,6 +438,7 @@ void TestFieldRules::anotherWindowIsNoLeave() {
     MainWindow& w = f.start();
     f.enterPageOf(QStringLiteral("txtLogFile"));
     w.txtLogFile->setFocus();
+    w.txtLogFile->setCursorPosition(1);
     {
         QLineEdit other;
         other.show();
@@ -448,7 +450,17 @@ void TestFieldRules::anotherWindowIsNoLeave() {
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     QVERIFY(w.txtLogFile->hasFocus());
+    QVERIFY(!w.txtLogFile->hasSelectedText()); // the cursor where the user left it
     QVERIFY(f.prompter.boxes().isEmpty());
+}
+
+// The start puts the focus into the message of the day, whose text is then
+// selected like that of any box the focus reaches.
+void TestFieldRules::startPutsFocusIntoMOTD() {
+    RulesFixture f;
+    MainWindow& w = f.start();
+    QVERIFY(w.txtMOTD->hasFocus());
+    QCOMPARE(w.txtMOTD->selectedText(), QStringLiteral("Configured with Brindlock"));
 }
 
 QTEST_MAIN(TestFieldRules)

@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFrame>
 #include <QLineEdit>
 #include <QListWidget>
@@ -71,6 +72,7 @@ private slots:
     void synchronousClients();
     void synchronousClientsStoredTicked();
     void editIncludedConfig();
+    void screenshots();
 };
 
 void TestOptionRules::interlocks_data() {
@@ -456,6 +458,27 @@ void TestOptionRules::editIncludedConfig() {
     QCOMPARE(f.opener.files.last(), f.gameDir + QStringLiteral("/baseq3/server.cfg my"));
     QVERIFY(f.prompter.boxes().isEmpty());
     QVERIFY(w.isVisible());
+}
+
+// Pictures of the pages with controls greyed by the rules, for looking at.
+void TestOptionRules::screenshots() {
+    const QString folder = qEnvironmentVariable("BRINDLOCK_SCREENS");
+    if (folder.isEmpty())
+        QSKIP("set BRINDLOCK_SCREENS to a folder to save pictures of the pages");
+    RulesFixture f;
+    f.store({QStringLiteral("Options/ServerType=0"), QStringLiteral("General/GameType=0"),
+             QStringLiteral("Bots/Enabled=1"), QStringLiteral("Bots/AutoSelBots=1"),
+             QStringLiteral("Bots/RandomSkill=1"), QStringLiteral("Bots/RandomBotNum=4"),
+             QStringLiteral("Advanced/SpecifyLog=0"), QStringLiteral("Advanced/DateCodeLog=1"),
+             QStringLiteral("Advanced/LogName=server.log"), QStringLiteral("Network/HunkMegs=1024")});
+    MainWindow& w = f.start();
+    QDir().mkpath(folder);
+    const char* onPage[] = {"txtServerName", "BotList", "MapList", "txtQuad", "txtNetIP"};
+    for (int page = 0; page < 5; ++page) {
+        f.enterPageOf(QString::fromLatin1(onPage[page]));
+        QCoreApplication::processEvents();
+        QVERIFY(w.grab().save(QStringLiteral("%1/rules-page%2.png").arg(folder).arg(page)));
+    }
 }
 
 QTEST_MAIN(TestOptionRules)

@@ -128,9 +128,13 @@ bool FieldRules::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::FocusIn: {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        // The window coming back to the front, or a menu closing, is no
-        // arrival of the focus.
-        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+        // A menu closing, or the window coming back to the front with the
+        // focus where it was, is no arrival of the focus; the focus put
+        // into a box while the window was not yet active is one.
+        const bool back = reason == Qt::PopupFocusReason ||
+                          (reason == Qt::ActiveWindowFocusReason && m_focusAtDeactivation == box);
+        m_focusAtDeactivation = nullptr;
+        if (back)
             break;
         selectText(box);
         m_focusClick = reason == Qt::MouseFocusReason ? box : nullptr;
@@ -152,6 +156,8 @@ bool FieldRules::eventFilter(QObject* watched, QEvent* event) {
         break;
     case QEvent::FocusOut:
         m_focusClick = nullptr;
+        if (static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason)
+            m_focusAtDeactivation = box;
         // A box that has the focus back never lost it: its own focus-out
         // handling would clear the selection just made.
         if (row->leave != Leave::None && !leaving(box, *row, static_cast<QFocusEvent*>(event)->reason()))

@@ -61,6 +61,8 @@ private:
     // The box that a click has just given the focus: that press is the
     // focus's own and places no cursor.
     QPointer<QLineEdit> m_focusClick;
+    // The box that had the focus when the window went to the back.
+    QPointer<QLineEdit> m_focusAtDeactivation;
     // A leave check is running (its message box takes the focus).
     bool m_checking = false;
 };
