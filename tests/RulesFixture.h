@@ -7,10 +7,12 @@
 
 #include "AppContext.h"
 #include "DesktopOpener.h"
+#include "FixedClock.h"
 #include "FormGeometry.h"
 #include "MainWindow.h"
 #include "ProfileTestStores.h"
 #include "ScriptedPrompter.h"
+#include "SequenceRandom.h"
 #include "WindowDriver.h"
 
 #include <QDir>
@@ -42,6 +44,8 @@ struct RulesFixture {
     MemorySecretStore secrets;
     ScriptedPrompter prompter;
     RecordingOpener opener;
+    FixedClock clock{QDateTime(QDate(2026, 3, 7), QTime(9, 5))};
+    SequenceRandom random;
     AppContext ctx;
     std::unique_ptr<MainWindow> window;
     std::unique_ptr<WindowDriver> driver;
@@ -60,6 +64,8 @@ struct RulesFixture {
         ctx.secrets = &secrets;
         ctx.prompter = &prompter;
         ctx.opener = &opener;
+        ctx.clock = &clock;
+        ctx.random = &random;
         ctx.programDir = programDir;
     }
 

@@ -78,6 +78,7 @@ FieldRules::FieldRules(QWidget* window, LeaveCheck check, std::function<void()> 
         if (!box)
             continue;
         m_rows.insert(box, &row);
+        connect(box, &QObject::destroyed, this, [this](QObject* gone) { m_rows.remove(gone); });
         if (row.maxLength > 0)
             box->setValidator(new TypedLengthValidator(row.maxLength, box->text().size(), box));
         box->installEventFilter(this);
@@ -122,9 +123,10 @@ bool FieldRules::typedCharacterPasses(const QKeyEvent* key) {
 
 bool FieldRules::eventFilter(QObject* watched, QEvent* event) {
     const Row* row = m_rows.value(watched);
-    if (!row)
+    // A box being destroyed is no longer a line edit.
+    auto* box = qobject_cast<QLineEdit*>(watched);
+    if (!row || !box)
         return false;
-    auto* box = static_cast<QLineEdit*>(watched);
     switch (event->type()) {
     case QEvent::FocusIn: {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
