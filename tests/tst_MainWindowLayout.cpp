@@ -1,4 +1,5 @@
 #include "AppContext.h"
+#include "FieldRules.h"
 #include "FormGeometry.h"
 #include "IniSettingsStore.h"
 #include "MainWindow.h"
@@ -213,7 +214,7 @@ void TestMainWindowLayout::controls() {
         text = e->text();
         alignment = e->alignment();
         if (maxLength > 0)
-            QCOMPARE(e->maxLength(), maxLength);
+            QCOMPARE(FieldRules::maxLength(name), maxLength);
     } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
         text = b->text();
     } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
@@ -325,7 +326,7 @@ void TestMainWindowLayout::workingControlsAreNeverSeen() {
             QVERIFY2(w->x() >= client.width(), name);
     }
     QCOMPARE(f.window->cmdAddMaps->text(), QStringLiteral("New"));
-    QCOMPARE(f.window->txtPrivateClients->maxLength(), 2);
+    QCOMPARE(FieldRules::maxLength(QStringLiteral("txtPrivateClients")), 2);
 }
 
 void TestMainWindowLayout::fixedLists() {

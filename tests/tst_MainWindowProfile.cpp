@@ -76,7 +76,9 @@ void TestMainWindowProfile::loadAndSaveThroughTheWindow() {
     }
     MainWindow& w = f.open();
     w.LoadSettings();
-    QVERIFY(f.prompter.boxes().isEmpty());
+    // The ticked synchronous-clients box asks its question, and only it.
+    QCOMPARE(f.prompter.boxes().size(), 1);
+    QCOMPARE(f.prompter.boxes().first().title, QStringLiteral("Warning"));
     QCOMPARE(w.BotList->count(), 100);
     ServerProfile shown = w.profile();
     compareStoredFields(shown, want);

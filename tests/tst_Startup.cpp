@@ -803,7 +803,9 @@ void TestStartup::closeSavesAndNextStartRemembers() {
     w.setTab(3);
     w.close();
     QCOMPARE(run.ends, 1);
-    QVERIFY(run.prompter.boxes().isEmpty());
+    // Only the offer that comes with choosing Capture the Flag (answered No).
+    QCOMPARE(run.prompter.boxes().size(), 1);
+    QCOMPARE(run.prompter.boxes().first().title, QStringLiteral("CTF Suggestion"));
     QCOMPARE(readBytes(run.mapsel()), QByteArray("q3ctf2\r\nq3ctf1\r\n"));
     QCOMPARE(readBytes(run.mapsDat()), mapsBefore); // the first entry was current: no record written
     QCOMPARE(run.stored("Name", "General"), QStringLiteral("Late night CTF"));

@@ -2,4 +2,5 @@
 target_sources(brindlock_ui PRIVATE
     ui/MainWindowOptionRules.cpp
     ui/MainWindowFieldRules.cpp
+    ui/FieldRules.cpp
 )

@@ -77,7 +77,7 @@ public:
     // A position the list does not have changes nothing and answers false.
     bool setListIndex(QComboBox* list, int position);
     bool setListIndex(QListWidget* list, int position);
-    // Sets the text (cut to the box's maximum length); runs the change
+    // Sets the text, whole whatever the box's typed maximum; runs the change
     // handler. A drop-down list that cannot be typed in selects the entry
     // with exactly this text (none when there is none) as setListIndex does.
     void setBoxText(QLineEdit* box, const QString& text);
@@ -353,11 +353,32 @@ public:
     void SetGameType();
     void cmbServerType_Click();
     void chkSpecifyCD_Click();
+    // The game type's rules and its offer to select the matching maps.
+    void cmbGameType_Click();
+    // Ticking "Allow Synchronous clients" asks whether to keep it.
+    void chkDemoRecording_Click();
+    void txtCfg_Change();
+    void txtCfg_Click();
+    // Opens <game>/baseq3/<name> with the desktop's default program.
+    void cmdEditCfg_Click();
+    // Told the name of each map-selection handler that the game type's offer
+    // runs, just before it runs.
+    std::function<void(const QString& handler)> mapHandlerRun;
+    void runMapHandler(const char* name, void (MainWindow::*handler)());
 
     // ---- field rules (MainWindowFieldRules.cpp) ----
     // Select on focus, the digit filter, typed length and the leave checks.
     // Installs the input rules; once, after the controls exist.
     void connectFieldRules();
+    // Selects the box's whole text.
+    void SelectText(QLineEdit* sText);
+    // The two leave checks: false, after the message, when the text fails
+    // and the box is to have the focus again.
+    bool txtLogFile_LostFocus();
+    bool txtRandomBots_LostFocus();
+    // Sounds a rejected character; QApplication::beep when not set.
+    std::function<void()> beep;
+    class FieldRules* m_fieldRules = nullptr;
 
     // ---- status window (MainWindowStatus.cpp) ----
     // The status window, its roll and the tips.

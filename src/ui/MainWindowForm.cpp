@@ -34,12 +34,11 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, int x,
     return l;
 }
 
-QLineEdit* makeBox(QWidget* parent, const char* name, int x, int y, int w, int maxLength = 0,
-                   bool rightAligned = false) {
+// A box's maximum length is an input rule of the box (FieldRules): it limits
+// typing, never the texts the program puts in.
+QLineEdit* makeBox(QWidget* parent, const char* name, int x, int y, int w, bool rightAligned = false) {
     auto* e = named(new QLineEdit(parent), name);
     e->setGeometry(x, y, w, 21);
-    if (maxLength > 0)
-        e->setMaxLength(maxLength);
     if (rightAligned)
         e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return e;
@@ -196,7 +195,7 @@ void MainWindowForm::setupUi(QMainWindow* window) {
     pakList = makeListBox(client, "pakList", px(7920), 40, 60, 40);
     pakList->setProperty("pattern", QStringLiteral("*.pk3"));
     pakMaps = makeListBox(client, "pakMaps", px(7920), 90, 60, 40);
-    txtPrivateClients = makeBox(client, "txtPrivateClients", px(7980), 140, 30, 2);
+    txtPrivateClients = makeBox(client, "txtPrivateClients", px(7980), 140, 30);
     lblPrivateClients =
         makeLabel(client, "lblPrivateClients", QStringLiteral("Private Clients"), px(7920), 165, 80);
     for (QWidget* w : std::initializer_list<QWidget*>{cmdAddMaps, pakList, pakMaps, txtPrivateClients,
@@ -244,11 +243,11 @@ void MainWindowForm::buildGeneralPage(QWidget* page) {
 
     Frame2 = makeFrame(page, "Frame2", QString(), 238, 128, 226, 120);
     Label5 = makeLabel(Frame2, "Label5", QStringLiteral("Maxiumum Players"), 10, 22, 140);
-    txtMaxPlayers = makeBox(Frame2, "txtMaxPlayers", 160, 19, 50, 3, true);
+    txtMaxPlayers = makeBox(Frame2, "txtMaxPlayers", 160, 19, 50, true);
     Label36 = makeLabel(Frame2, "Label36", QStringLiteral("Inactivity Timeout"), 10, 53, 140);
-    txtInactivity = makeBox(Frame2, "txtInactivity", 160, 50, 50, 3, true);
+    txtInactivity = makeBox(Frame2, "txtInactivity", 160, 50, 50, true);
     Label37 = makeLabel(Frame2, "Label37", QStringLiteral("Force Player Respawn"), 10, 84, 140);
-    txtPlayerRespawn = makeBox(Frame2, "txtPlayerRespawn", 160, 81, 50, 3, true);
+    txtPlayerRespawn = makeBox(Frame2, "txtPlayerRespawn", 160, 81, 50, true);
 }
 
 void MainWindowForm::buildBotsPage(QWidget* page) {
@@ -276,13 +275,13 @@ void MainWindowForm::buildBotsPage(QWidget* page) {
         makeCheck(picManualBots, "chkAutoSelectBots", QStringLiteral("Randomize Bots"), 196, 119, 120);
     overFrameEdge(chkAutoSelectBots);
     Label31 = makeLabel(Frame13, "Label31", QStringLiteral("Max. number of bots"), 10, 28, 140);
-    txtRandomBots = makeBox(Frame13, "txtRandomBots", 156, 25, 40, 2, true);
+    txtRandomBots = makeBox(Frame13, "txtRandomBots", 156, 25, 40, true);
 
     picAutoBots = makePanel(Frame16, "picAutoBots", 8, 50, 442, 190);
     Label33 = makeLabel(picAutoBots, "Label33", QStringLiteral("Bot Skill:"), 0, 3, 64);
     cmbAutoBotSkill = makeList(picAutoBots, "cmbAutoBotSkill", 68, 0, 140);
     Label34 = makeLabel(picAutoBots, "Label34", QStringLiteral("Number of Bots"), 236, 3, 100);
-    txtMinBots = makeBox(picAutoBots, "txtMinBots", 340, 0, 30, 1);
+    txtMinBots = makeBox(picAutoBots, "txtMinBots", 340, 0, 30);
     Label18 = makeLabel(picAutoBots, "Label18",
                         QStringLiteral("Automatic (Auto) bots are those which reside on the server until a "
                                        "specified number of players is achieved. "),
@@ -347,17 +346,17 @@ void MainWindowForm::buildMapsPage(QWidget* page) {
 
     const int limitsTop = preview.bottom() + 8;
     Label45 = makeLabel(Picture3, "Label45", QStringLiteral("Time Limit"), 6, limitsTop, 70, 14);
-    txtMapTimeLimit = makeBox(Picture3, "txtMapTimeLimit", 6, limitsTop + 14, 44, 3, true);
+    txtMapTimeLimit = makeBox(Picture3, "txtMapTimeLimit", 6, limitsTop + 14, 44, true);
     Label46 = makeLabel(Picture3, "Label46", QStringLiteral("Frag Limit"), 6, limitsTop + 38, 70, 14);
-    txtMapFragLimit = makeBox(Picture3, "txtMapFragLimit", 6, limitsTop + 52, 44, 3, true);
+    txtMapFragLimit = makeBox(Picture3, "txtMapFragLimit", 6, limitsTop + 52, 44, true);
     Label47 = makeLabel(Picture3, "Label47", QStringLiteral("Capture Limit"), 6, limitsTop + 76, 78, 14);
-    txtMapCapturelimit = makeBox(Picture3, "txtMapCapturelimit", 6, limitsTop + 90, 44, 3, true);
+    txtMapCapturelimit = makeBox(Picture3, "txtMapCapturelimit", 6, limitsTop + 90, 44, true);
     Label41 = makeLabel(Picture3, "Label41", QStringLiteral("Gravity"), 88, limitsTop, 60, 14);
-    txtMapGravity = makeBox(Picture3, "txtMapGravity", 88, limitsTop + 14, 50, 4, true);
+    txtMapGravity = makeBox(Picture3, "txtMapGravity", 88, limitsTop + 14, 50, true);
     Label43 = makeLabel(Picture3, "Label43", QStringLiteral("Speed"), 88, limitsTop + 38, 60, 14);
-    txtMapSpeed = makeBox(Picture3, "txtMapSpeed", 88, limitsTop + 52, 50, 4, true);
+    txtMapSpeed = makeBox(Picture3, "txtMapSpeed", 88, limitsTop + 52, 50, true);
     Label44 = makeLabel(Picture3, "Label44", QStringLiteral("KnockBack"), 88, limitsTop + 76, 60, 14);
-    txtMapKnockback = makeBox(Picture3, "txtMapKnockback", 88, limitsTop + 90, 50, 4, true);
+    txtMapKnockback = makeBox(Picture3, "txtMapKnockback", 88, limitsTop + 90, 50, true);
     cmdDefault = makeButton(Picture3, "cmdDefault", QStringLiteral("Use Settings as Default"), 4, 220, 142);
 
     lblMapFilename = makeLabel(page, "lblMapFilename", QString(), 160, 250, 150);
@@ -402,7 +401,7 @@ void MainWindowForm::buildOptionsPage(QWidget* page) {
     chkAutoBalance = makeCheck(Frame8, "chkAutoBalance", QStringLiteral("Auto-Balance Teams (Teamplay/CTF)"),
                                10, 124, 234);
     chkWarmUp = makeCheck(Frame8, "chkWarmUp", QStringLiteral("Do Warm-up for"), 10, 151, 116);
-    txtWarmUpTime = makeBox(Frame8, "txtWarmUpTime", 128, 149, 36, 3);
+    txtWarmUpTime = makeBox(Frame8, "txtWarmUpTime", 128, 149, 36);
     Label30 = makeLabel(Frame8, "Label30", QStringLiteral("seconds"), 170, 152, 70);
 
     Frame9 = makeFrame(page, "Frame9", QStringLiteral("   "), 214, 184, 252, 64);
@@ -419,16 +418,16 @@ void MainWindowForm::buildOptionsPage(QWidget* page) {
 void MainWindowForm::buildAdvancedPage(QWidget* page) {
     Frame12 = makeFrame(page, "Frame12", QString(), 4, 2, 224, 128);
     Label13 = makeLabel(Frame12, "Label13", QStringLiteral("IP Address"), 10, 15, 96);
-    txtNetIP = makeBox(Frame12, "txtNetIP", 110, 12, 104, 15);
+    txtNetIP = makeBox(Frame12, "txtNetIP", 110, 12, 104);
     Label14 = makeLabel(Frame12, "Label14", QStringLiteral("Port Number"), 10, 42, 96);
-    txtNetPort = makeBox(Frame12, "txtNetPort", 110, 39, 56, 5);
+    txtNetPort = makeBox(Frame12, "txtNetPort", 110, 39, 56);
     Label15 = makeLabel(Frame12, "Label15", QStringLiteral("Client Max Rate"), 10, 69, 96);
-    txtMaxRate = makeBox(Frame12, "txtMaxRate", 110, 66, 56, 5);
+    txtMaxRate = makeBox(Frame12, "txtMaxRate", 110, 66, 56);
     Label3 = makeLabel(Frame12, "Label3", QStringLiteral("Ping Limits -"), 10, 99, 72);
     Label7 = makeLabel(Frame12, "Label7", QStringLiteral("Min."), 84, 99, 26);
-    txtMinPing = makeBox(Frame12, "txtMinPing", 110, 96, 36, 3);
+    txtMinPing = makeBox(Frame12, "txtMinPing", 110, 96, 36);
     Label17 = makeLabel(Frame12, "Label17", QStringLiteral("Max."), 150, 99, 26);
-    txtMaxPing = makeBox(Frame12, "txtMaxPing", 178, 96, 36, 3);
+    txtMaxPing = makeBox(Frame12, "txtMaxPing", 178, 96, 36);
 
     Frame5 = makeFrame(page, "Frame5", QString(), 232, 2, 234, 128);
     chkRequirePassword =
@@ -439,10 +438,10 @@ void MainWindowForm::buildAdvancedPage(QWidget* page) {
     txtConsolePW = makeBox(Frame5, "txtConsolePW", 156, 33, 70);
     showStars(txtConsolePW);
     Label11 = makeLabel(Frame5, "Label11", QStringLiteral("Memory Allocated"), 10, 60, 144);
-    txtHunkMegs = makeBox(Frame5, "txtHunkMegs", 156, 57, 40, 3, true);
+    txtHunkMegs = makeBox(Frame5, "txtHunkMegs", 156, 57, 40, true);
     Label12 = makeLabel(Frame5, "Label12", QStringLiteral("MB"), 200, 60, 28);
     chkSpecifyCD = makeCheck(Frame5, "chkSpecifyCD", QStringLiteral("Specify CD Drive:"), 8, 83, 146);
-    txtCDROM = makeBox(Frame5, "txtCDROM", 156, 81, 40, 2);
+    txtCDROM = makeBox(Frame5, "txtCDROM", 156, 81, 40);
     chkNOP = makeCheck(Frame5, "chkNOP", QStringLiteral("Support"), 8, 106, 72);
     Label6 = makeLabel(Frame5, "Label6", QStringLiteral("N-0-P"), 82, 107, 50);
     styleLink(Label6);

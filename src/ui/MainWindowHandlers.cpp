@@ -3,6 +3,7 @@
 // where writes from code run them.
 #include "MainWindow.h"
 
+#include "FieldRules.h"
 #include "FileListing.h"
 
 #include <QCheckBox>
@@ -258,7 +259,7 @@ bool MainWindow::setListIndex(QListWidget* list, int position) {
 void MainWindow::setBoxText(QLineEdit* box, const QString& text) {
     {
         Quiet q(*this);
-        box->setText(text);
+        FieldRules::putText(box, text);
     }
     runChange(box);
 }

@@ -228,28 +228,28 @@ void MainWindow::LoadSettings() {
             break;
         }
     };
-    hooks.procedure = [](ProfileProcedure procedure) {
+    hooks.procedure = [this](ProfileProcedure procedure) {
         switch (procedure) {
         case ProfileProcedure::EnableAutoSelectBots:
-            // CALL POINT (option rules): EnableAutoSelectBots();
+            EnableAutoSelectBots();
             break;
         case ProfileProcedure::EnableBotSkill:
-            // CALL POINT (option rules): EnableBotSkill();
+            EnableBotSkill();
             break;
         case ProfileProcedure::SetBotTypeControls:
-            // CALL POINT (option rules): SetBotTypeControls();
+            SetBotTypeControls();
             break;
         case ProfileProcedure::EnableShutdownOptions:
-            // CALL POINT (option rules): EnableShutdownOptions();
+            EnableShutdownOptions();
             break;
         case ProfileProcedure::EnableWarmUpTime:
-            // CALL POINT (option rules): EnableWarmUpTime();
+            EnableWarmUpTime();
             break;
         case ProfileProcedure::EnableLogFileControls:
-            // CALL POINT (option rules): EnableLogFileControls();
+            EnableLogFileControls();
             break;
         case ProfileProcedure::EnablePasswordControls:
-            // CALL POINT (option rules): EnablePasswordControls();
+            EnablePasswordControls();
             break;
         }
     };

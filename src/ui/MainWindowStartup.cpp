@@ -144,7 +144,7 @@ bool MainWindow::Form_Load() {
 
     lblVersion->setText(AppInfo::VersionCaption);
     Countbots();
-    // CALL POINT (option rules): SetGameType();
+    SetGameType();
     MainLoading = false;
 
     Label20->setText(WebSiteURL);

@@ -1,0 +1,119 @@
+#pragma once
+
+// One start of the main window over stored options, as the path dialog
+// hands over to it: the load step, then the window shown on the General page
+// with the focus in txtMOTD. The program folder holds the built catalogue
+// and bot list, the game folder an empty baseq3.
+
+#include "AppContext.h"
+#include "DesktopOpener.h"
+#include "FixedClock.h"
+#include "FormGeometry.h"
+#include "MainWindow.h"
+#include "ProfileTestStores.h"
+#include "ScriptedPrompter.h"
+#include "SequenceRandom.h"
+#include "WindowDriver.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+// Records what was to be opened; answers as told.
+class RecordingOpener : public DesktopOpener {
+public:
+    bool openFile(const QString& path) override {
+        files.append(path);
+        return answer;
+    }
+    bool openUrl(const QString& url) override {
+        urls.append(url);
+        return answer;
+    }
+    QStringList files, urls;
+    bool answer = true;
+};
+
+struct RulesFixture {
+    QTemporaryDir dir;
+    QString programDir, gameDir;
+    MemorySettingsStore settings;
+    MemorySecretStore secrets;
+    ScriptedPrompter prompter;
+    RecordingOpener opener;
+    FixedClock clock{QDateTime(QDate(2026, 3, 7), QTime(9, 5))};
+    SequenceRandom random;
+    AppContext ctx;
+    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<WindowDriver> driver;
+    int ends = 0;
+
+    RulesFixture() {
+        programDir = dir.filePath(QStringLiteral("program"));
+        gameDir = dir.filePath(QStringLiteral("game"));
+        QDir().mkpath(programDir);
+        QDir().mkpath(gameDir + QStringLiteral("/baseq3/maps"));
+        for (const char* f : {"instmaps.dat", "botlist.txt"}) {
+            const QString name = QString::fromLatin1(f);
+            QFile::copy(QStringLiteral(TEST_RUNTIME_DIR "/") + name, programDir + u'/' + name);
+        }
+        ctx.settings = &settings;
+        ctx.secrets = &secrets;
+        ctx.prompter = &prompter;
+        ctx.opener = &opener;
+        ctx.clock = &clock;
+        ctx.random = &random;
+        ctx.factoryDir = programDir;
+        ctx.dataDir = programDir;
+    }
+
+    // "Section/Key=value"
+    void store(const QStringList& values) {
+        for (const QString& v : values) {
+            const qsizetype slash = v.indexOf(u'/');
+            const qsizetype equals = v.indexOf(u'=');
+            settings.set(v.left(slash), v.mid(slash + 1, equals - slash - 1), v.mid(equals + 1));
+        }
+    }
+
+    MainWindow& start() {
+        window = std::make_unique<MainWindow>(ctx);
+        window->Q3Path = gameDir;
+        window->Q3Exe = QStringLiteral("ioq3ded");
+        window->instanceLockPath = dir.filePath(QStringLiteral("brindlock.lock"));
+        window->endProgram = [this] { ++ends; };
+        window->connectHandlers(nullptr);
+        window->ShowFromPathDialog();
+        driver = std::make_unique<WindowDriver>(window.get());
+        if (!QTest::qWaitForWindowActive(window.get()))
+            qWarning("the main window did not become active");
+        return *window;
+    }
+
+    // The page that holds a control, by a click on its tab; the page's frames
+    // take input as they do when the user enters it (the rules alone decide
+    // on the master-server frame).
+    void enterPageOf(const QString& name) {
+        MainWindow& w = *window;
+        QWidget* control = driver->find(name);
+        int page = -1;
+        for (QWidget* p = control; p && page < 0; p = p->parentWidget())
+            page = w.SSTab1->indexOf(p);
+        if (page < 0 || page == w.SSTab1->currentIndex())
+            return;
+        driver->showPage(QStringLiteral("SSTab1"), page);
+        for (const FormGeometry::PageFrame& f : FormGeometry::PageFrames) {
+            const QString frame = QString::fromLatin1(f.name);
+            if (f.page == page && frame != QLatin1String("Frame1"))
+                driver->find(frame)->setEnabled(true);
+        }
+    }
+};
+
+// The control's own enabled state, whatever its frame's or panel's.
+inline bool ownEnabled(const QWidget* w) {
+    return !w->testAttribute(Qt::WA_ForceDisabled);
+}
