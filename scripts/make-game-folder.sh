@@ -7,6 +7,9 @@
 #   <dir>/baseoa       OpenArena's pak0.pk3 and its server module: the engine
 #                      takes a baseq3/pak0.pk3 for Quake III's own and refuses
 #                      to start on another one
+#   <dir>/baseq3/levelshots
+#                      the maps' level pictures, taken out of the archives,
+#                      where the program looks for a map's picture
 #   <dir>/home         the engine's own home folder
 #   <dir>/ioq3ded      runs the engine on this folder as Debian's
 #                      openarena-server does (extra arguments follow)
@@ -38,6 +41,13 @@ for pk3 in "$data"/*.pk3; do
     found=1
 done
 [ "$found" = 1 ] || echo "warning: no game archives in $data (install openarena-data)" >&2
+# The level pictures, loose as a player who unpacked them would have them.
+if command -v unzip >/dev/null 2>&1; then
+    for pk3 in "$data"/*.pk3; do
+        [ -e "$pk3" ] || continue
+        unzip -qqoC "$pk3" 'levelshots/*.jpg' 'levelshots/*.tga' -d "$dir/baseq3" 2>/dev/null || true
+    done
+fi
 if [ -e "$module" ]; then
     ln -sf "$module" "$dir/baseoa/"
 fi
