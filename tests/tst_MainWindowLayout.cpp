@@ -256,6 +256,7 @@ void TestMainWindowLayout::window() {
     QVERIFY(w.txtTip->isHidden());
     QCOMPARE(w.btnStatus->geometry(), QRect(4, 364, 477, 13));
     QCOMPARE(w.btnStatus->toolTip(), QStringLiteral("Click this bar to open and close the status window"));
+    QCOMPARE(w.lblMap->toolTip(), QStringLiteral("Click here to change the name of this map"));
     QVERIFY(w.optClose->isChecked());
     QVERIFY(!w.optMinimize->isChecked());
     QCOMPARE(w.BotTeam[99], 0);
@@ -632,7 +633,15 @@ void TestMainWindowLayout::smallWindows() {
              QStringLiteral("This is the name of the map, for example \"The Longest Yard\""));
     QCOMPARE(map.Label4->text(),
              QStringLiteral("This is the file name, without the .bsp extension.  For example:  q3tourney1"));
-    QVERIFY(map.Label6->text().endsWith(QLatin1String("for new maps at startup.")));
+    QCOMPARE(map.Label5->text(),
+             QStringLiteral("Hint:  To add thumbnails for custom maps, open the associated .PK3 file in your "
+                            "favorite zip utility, and extract the .JPG files to the maps folder where "
+                            "Brindlock is installed."));
+    QCOMPARE(
+        map.Label6->text(),
+        QStringLiteral("Alternatively, you can simply extract all your PK3 files that contain custom maps "
+                       "to your baseq3 folder, using all stored files names.  Brindlock will look in the "
+                       "baseq3/maps folder for new maps at startup."));
     QCOMPARE(map.Command1->text(), QStringLiteral("Cancel"));
     QCOMPARE(map.Command2->text(), QStringLiteral("Okay"));
     QVERIFY(map.Command2->isDefault());
