@@ -58,7 +58,7 @@ struct RulesFixture {
         QDir().mkpath(gameDir + QStringLiteral("/baseq3/maps"));
         for (const char* f : {"instmaps.dat", "botlist.txt"}) {
             const QString name = QString::fromLatin1(f);
-            QFile::copy(QStringLiteral(TEST_RUNTIME_DIR "/") + name, programDir + u'/' + name);
+            QFile::copy(QStringLiteral(TEST_FACTORY_DIR "/") + name, programDir + u'/' + name);
         }
         ctx.settings = &settings;
         ctx.secrets = &secrets;

@@ -361,10 +361,6 @@ public:
     void txtCfg_Click();
     // Opens <game>/baseq3/<name> with the desktop's default program.
     void cmdEditCfg_Click();
-    // Told the name of each map-selection handler that the game type's offer
-    // runs, just before it runs.
-    std::function<void(const QString& handler)> mapHandlerRun;
-    void runMapHandler(const char* name, void (MainWindow::*handler)());
 
     // ---- field rules (MainWindowFieldRules.cpp) ----
     // Select on focus, the digit filter, typed length and the leave checks.
