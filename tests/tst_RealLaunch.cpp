@@ -248,7 +248,8 @@ void TestRealLaunch::serverComesUpAsConfigured() {
 // runs next is still the one written before.
 void TestRealLaunch::hostileServerNameNeverReachesTheEngine() {
     if (!QFileInfo(Engine).isExecutable() || QDir(GameData).entryList({"*.pk3"}).isEmpty())
-        QFAIL("the game engine or its data are not installed (Debian packages openarena-server, openarena-data)");
+        QFAIL("the game engine or its data are not installed (Debian packages openarena-server, "
+              "openarena-data)");
 
     PosixProcessLauncher launcher;
     LaunchFixture f(launcher);
@@ -325,7 +326,8 @@ void TestRealLaunch::hostileServerNameNeverReachesTheEngine() {
 // protocol, so that OpenArena's client can join it.
 void TestRealLaunch::trialFolderPlaysARotation() {
     if (!QFileInfo(Engine).isExecutable() || QDir(GameData).entryList({"*.pk3"}).isEmpty())
-        QFAIL("the game engine or its data are not installed (Debian packages openarena-server, openarena-data)");
+        QFAIL("the game engine or its data are not installed (Debian packages openarena-server, "
+              "openarena-data)");
     PosixProcessLauncher launcher;
     LaunchFixture f(launcher);
     const QString game = f.dir.filePath("trial");
