@@ -8,7 +8,6 @@
 #include "AppContext.h"
 #include "DesktopOpener.h"
 #include "FixedClock.h"
-#include "FormGeometry.h"
 #include "MainWindow.h"
 #include "ProfileTestStores.h"
 #include "ScriptedPrompter.h"
@@ -93,9 +92,7 @@ struct RulesFixture {
         return *window;
     }
 
-    // The page that holds a control, by a click on its tab; the page's frames
-    // take input as they do when the user enters it (the rules alone decide
-    // on the master-server frame).
+    // The page that holds a control, by a click on its tab.
     void enterPageOf(const QString& name) {
         MainWindow& w = *window;
         QWidget* control = driver->find(name);
@@ -105,11 +102,6 @@ struct RulesFixture {
         if (page < 0 || page == w.SSTab1->currentIndex())
             return;
         driver->showPage(QStringLiteral("SSTab1"), page);
-        for (const FormGeometry::PageFrame& f : FormGeometry::PageFrames) {
-            const QString frame = QString::fromLatin1(f.name);
-            if (f.page == page && frame != QLatin1String("Frame1"))
-                driver->find(frame)->setEnabled(true);
-        }
     }
 };
 

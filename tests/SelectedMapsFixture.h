@@ -57,13 +57,11 @@ public:
         };
         noted(w.MapList, &MainWindow::MapList_Click);
         noted(w.SelMap, &MainWindow::SelMap_Click);
-        // As when the Maps page shows.
-        w.Frame14->setEnabled(true);
-        w.Frame15->setEnabled(true);
-        w.Picture3->setEnabled(true);
-        w.SSTab1->setCurrentIndex(2);
+        w.connectMenus();
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
+        // The Maps page, by a click on its tab.
+        WindowDriver(&w).showPage(QStringLiteral("SSTab1"), 2);
         w.LoadMaps();
         clicks.clear();
     }

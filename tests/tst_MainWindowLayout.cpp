@@ -91,6 +91,7 @@ private slots:
     void profileRoundTrip();
     void smallWindows();
     void captionsAreWhole();
+    void mapNameClearOfThePreview();
     void screenshots();
 };
 
@@ -715,6 +716,21 @@ void TestMainWindowLayout::captionsAreWhole() {
     QVERIFY2(clippedCaptions(search).isEmpty(), qPrintable(clippedCaptions(search).join(u' ')));
     SecretWindow secret(&owner);
     QVERIFY2(clippedCaptions(secret).isEmpty(), qPrintable(clippedCaptions(secret).join(u' ')));
+}
+
+// The map name box holds a whole line of its font, and nothing drawn later on
+// the panel (the preview's frame lines, the pictures) covers any of it.
+void TestMainWindowLayout::mapNameClearOfThePreview() {
+    Fixture f;
+    MainWindow& w = *f.window;
+    const QRect name = w.lblMap->geometry();
+    QVERIFY(name.height() >= w.lblMap->fontMetrics().height());
+    const QObjectList& children = w.Picture3->children();
+    for (qsizetype i = children.indexOf(w.lblMap) + 1; i < children.size(); ++i) {
+        const auto* above = qobject_cast<const QWidget*>(children.at(i));
+        if (above && !above->isHidden())
+            QVERIFY2(!above->geometry().intersects(name), qPrintable(above->objectName()));
+    }
 }
 
 // With BRINDLOCK_SCREENS set to a folder, saves a picture of each page there.

@@ -79,8 +79,7 @@ struct Run {
 
     QString mapsDat() const { return program + QStringLiteral("/maps.dat"); }
 
-    // As main() starts it, then on the Maps page, whose frames take input
-    // while it shows.
+    // As main() starts it, then on the Maps page by a click on its tab.
     void start() {
         w = std::make_unique<MainWindow>(ctx);
         w->instanceLockPath = dir.filePath(QStringLiteral("brindlock.lock"));
@@ -90,9 +89,6 @@ struct Run {
         w->ShowFromPathDialog();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         WindowDriver(w.get()).showPage(QStringLiteral("SSTab1"), 2);
-        w->Frame14->setEnabled(true);
-        w->Picture3->setEnabled(true);
-        w->Frame15->setEnabled(true);
         prompter.clear();
     }
 

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFrame>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -298,40 +299,45 @@ void TestOptionRules::mapSuggestion_data() {
     QTest::addColumn<int>("gameType");
     QTest::addColumn<QString>("title"); // of the question, "" for none
     QTest::addColumn<bool>("yes");
-    QTest::addColumn<QStringList>("handlers"); // run on the answer, in order
+    QTest::addColumn<QStringList>("selected"); // the Selected list afterwards
 
+    // The Selected list before every row.
+    const QStringList before{"q3dm1", "q3ctf1"};
     const QStringList maps{"q3dm1", "q3ctf1", "q3tourney2", "q3ctf2", "q3tourney4"};
-    const QStringList tourney{"cmdMapClearAll_Click", "cmdMapTourney_Click"};
-    const QStringList ctf{"cmdMapClearAll_Click", "cmdMapCtf_Click"};
+    const QStringList tourney{"q3tourney2", "q3tourney4"};
+    const QStringList ctf{"q3ctf1", "q3ctf2"};
     QTest::newRow("Tournament, nothing highlighted: Yes")
         << maps << QStringList{} << 1 << "Tourney Suggestion" << true << tourney;
     QTest::newRow("Tournament, nothing highlighted: No")
-        << maps << QStringList{} << 1 << "Tourney Suggestion" << false << QStringList{};
-    QTest::newRow("Tournament, the tour maps highlighted")
-        << maps << QStringList{"q3tourney2", "q3tourney4"} << 1 << "" << false << QStringList{};
+        << maps << QStringList{} << 1 << "Tourney Suggestion" << false << before;
+    QTest::newRow("Tournament, the tour maps highlighted") << maps << tourney << 1 << "" << false << before;
     QTest::newRow("Tournament, one tour map highlighted")
-        << maps << QStringList{"q3tourney2"} << 1 << "Tourney Suggestion" << false << QStringList{};
+        << maps << QStringList{"q3tourney2"} << 1 << "Tourney Suggestion" << false << before;
     QTest::newRow("Tournament, another map highlighted too")
         << maps << QStringList{"q3tourney2", "q3tourney4", "q3dm1"} << 1 << "Tourney Suggestion" << false
-        << QStringList{};
-    QTest::newRow("Tournament, empty list")
-        << QStringList{} << QStringList{} << 1 << "" << false << QStringList{};
-    QTest::newRow("Tournament, tour is enough")
-        << QStringList{"detour"} << QStringList{} << 1 << "Tourney Suggestion" << true << tourney;
+        << before;
+    QTest::newRow("Tournament, empty list") << QStringList{} << QStringList{} << 1 << "" << false << before;
+    // The question looks for "tour", the Tourney button for "tourney".
+    QTest::newRow("Tournament, tour asks, Yes selects no tour map")
+        << QStringList{"detour", "q3tourney2"} << QStringList{} << 1 << "Tourney Suggestion" << true
+        << QStringList{"q3tourney2"};
     QTest::newRow("Tournament, capitals are no tourney map")
-        << QStringList{"Q3TOURNEY9", "q3tourney2"} << QStringList{"q3tourney2"} << 1 << "" << false
-        << QStringList{};
-    QTest::newRow("Tournament, capitals highlighted alone")
+        << QStringList{"Q3TOURNEY9", "q3tourney2"} << QStringList{"q3tourney2"} << 1 << "" << false << before;
+    QTest::newRow("Tournament, capitals highlighted alone: Yes selects them")
         << QStringList{"Q3TOURNEY9"} << QStringList{"Q3TOURNEY9"} << 1 << "Tourney Suggestion" << true
-        << tourney;
+        << QStringList{"Q3TOURNEY9"};
     QTest::newRow("Capture the Flag, nothing highlighted: Yes")
         << maps << QStringList{} << 3 << "CTF Suggestion" << true << ctf;
-    QTest::newRow("Capture the Flag, the ctf maps highlighted")
-        << maps << QStringList{"q3ctf1", "q3ctf2"} << 3 << "" << false << QStringList{};
+    QTest::newRow("Capture the Flag, nothing highlighted: No")
+        << maps << QStringList{} << 3 << "CTF Suggestion" << false << before;
+    QTest::newRow("Capture the Flag, the ctf maps highlighted") << maps << ctf << 3 << "" << false << before;
     QTest::newRow("Capture the Flag, capitals are no ctf map")
-        << QStringList{"Q3CTF9"} << QStringList{} << 3 << "" << false << QStringList{};
-    QTest::newRow("Free for all never asks") << maps << QStringList{} << 0 << "" << false << QStringList{};
-    QTest::newRow("Team Play never asks") << maps << QStringList{} << 2 << "" << false << QStringList{};
+        << QStringList{"Q3CTF9"} << QStringList{} << 3 << "" << false << before;
+    QTest::newRow("Capture the Flag, capitals highlighted alone: Yes selects them")
+        << QStringList{"Q3CTF9", "q3dm1"} << QStringList{"Q3CTF9"} << 3 << "CTF Suggestion" << true
+        << QStringList{"Q3CTF9"};
+    QTest::newRow("Free for all never asks") << maps << QStringList{} << 0 << "" << false << before;
+    QTest::newRow("Team Play never asks") << maps << QStringList{} << 2 << "" << false << before;
 }
 
 void TestOptionRules::mapSuggestion() {
@@ -340,7 +346,7 @@ void TestOptionRules::mapSuggestion() {
     QFETCH(int, gameType);
     QFETCH(QString, title);
     QFETCH(bool, yes);
-    QFETCH(QStringList, handlers);
+    QFETCH(QStringList, selected);
 
     RulesFixture f;
     // Start on a game type that is not the one chosen below.
@@ -353,9 +359,9 @@ void TestOptionRules::mapSuggestion() {
             w.addAvailableMap(name);
         for (int i = 0; i < w.MapList->count(); ++i)
             w.MapList->item(i)->setSelected(highlighted.contains(w.MapList->item(i)->text()));
+        w.SelMap->clear();
+        w.SelMap->addItems({QStringLiteral("q3dm1"), QStringLiteral("q3ctf1")});
     }
-    QStringList ran;
-    w.mapHandlerRun = [&](const QString& handler) { ran.append(handler); };
     f.prompter.queue(yes ? Prompter::Answer::Yes : Prompter::Answer::No);
 
     act(f, QStringLiteral("choose cmbGameType %1").arg(gameType));
@@ -373,7 +379,12 @@ void TestOptionRules::mapSuggestion() {
         QCOMPARE(box.buttons, Prompter::Buttons::YesNo);
         QCOMPARE(box.icon, Prompter::Icon::Question);
     }
-    QCOMPARE(ran, handlers);
+    QStringList now;
+    for (int i = 0; i < w.SelMap->count(); ++i)
+        now.append(w.SelMap->item(i)->text());
+    QCOMPARE(now, selected);
+    if (yes)
+        QCOMPARE(w.Frame15->title(), QStringLiteral("%1 Maps Selected").arg(selected.size()));
     // The offer reads the highlighting and leaves it alone.
     for (int i = 0; i < w.MapList->count(); ++i)
         QCOMPARE(w.MapList->item(i)->isSelected(), highlighted.contains(w.MapList->item(i)->text()));

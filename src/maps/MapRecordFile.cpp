@@ -538,6 +538,19 @@ bool MapRecordFile::append(const MapRecord& buffer) {
     return write(0, true, buffer);
 }
 
+bool MapRecordFile::writable(int n, bool append) {
+    if (n < 1 || n > m_cache->count + 1) {
+        m_error = QStringLiteral("There is no record %1 in %2 to write").arg(n).arg(m_path);
+        return false;
+    }
+    if (append && n > MaxRecords) {
+        m_error =
+            QStringLiteral("The map catalogue is full: it cannot hold more than %1 maps").arg(MaxRecords);
+        return false;
+    }
+    return true;
+}
+
 bool MapRecordFile::write(int n, bool atEnd, const MapRecord& buffer) {
     if (m_cache->holds > 0 && m_cache->valid)
         return writeHeld(n, atEnd, buffer);
@@ -548,15 +561,8 @@ bool MapRecordFile::write(int n, bool atEnd, const MapRecord& buffer) {
     if (atEnd)
         n = c.count + 1;
     const bool append = n == c.count + 1;
-    if (n < 1 || n > c.count + 1) {
-        m_error = QStringLiteral("There is no record %1 in %2 to write").arg(n).arg(m_path);
+    if (!writable(n, append))
         return false;
-    }
-    if (append && n > MaxRecords) {
-        m_error =
-            QStringLiteral("The map catalogue is full: it cannot hold more than %1 maps").arg(MaxRecords);
-        return false;
-    }
     const QByteArray bytes = buffer.toBytes();
     Q_ASSERT(bytes.size() == RecordSize);
     const qint64 offset = qint64(n - 1) * RecordSize;
@@ -586,15 +592,8 @@ bool MapRecordFile::writeHeld(int n, bool atEnd, const MapRecord& buffer) {
     if (atEnd)
         n = c.count + 1;
     const bool append = n == c.count + 1;
-    if (n < 1 || n > c.count + 1) {
-        m_error = QStringLiteral("There is no record %1 in %2 to write").arg(n).arg(m_path);
+    if (!writable(n, append))
         return false;
-    }
-    if (append && n > MaxRecords) {
-        m_error =
-            QStringLiteral("The map catalogue is full: it cannot hold more than %1 maps").arg(MaxRecords);
-        return false;
-    }
     const QByteArray bytes = buffer.toBytes();
     const qint64 offset = qint64(n - 1) * RecordSize;
     const QByteArray newKey = keyOfBytes(bytes.constData() + KeyOffset, KeyWidth);

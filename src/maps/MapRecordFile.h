@@ -134,6 +134,9 @@ private:
     // file unopened.
     bool open(OpenFile& file, bool forWrite);
     bool write(int n, bool atEnd, const MapRecord& buffer);
+    // Whether record n (1 past the last when appending) may be written; the
+    // reason in m_error when not.
+    bool writable(int n, bool append);
     // True when the shared copy is known to match the file as it is now.
     bool unchanged() const;
     bool writeHeld(int n, bool atEnd, const MapRecord& buffer);

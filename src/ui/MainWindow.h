@@ -14,6 +14,7 @@
 #include <functional>
 
 class QMouseEvent;
+struct MapDefaults;
 
 // The main window frmMain. Its controls hold the live server profile; each
 // control is a member named like the control (also its objectName).
@@ -178,6 +179,7 @@ public:
     QString DefCaptureLimit = QStringLiteral("10"), DefFragLimit = QStringLiteral("20"),
             DefTimeLimit = QStringLiteral("20"), DefKnockBack = QStringLiteral("1000"),
             DefGravity = QStringLiteral("800"), DefSpeed = QStringLiteral("320");
+    MapDefaults mapDefaults() const;
     // The progress window while a map search runs, else null.
     class MapSearchWindow* frmMapSearch = nullptr;
     // The search itself; false when a record could not be written.
@@ -254,8 +256,8 @@ public:
     // surface empty.
     void ShowTGA(const QString& picName);
     // The editor's fields into record CurMapRec, when it is tied to one and
-    // the name box holds more than blanks.
-    void writeBackMapEditor();
+    // the name box holds more than blanks; false when that write failed.
+    bool writeBackMapEditor();
     // The steps after the write-back, for the current entry of either list.
     void showListedMap(QListWidget* list, bool available);
     void showLevelPicture(const QString& entry);
@@ -361,10 +363,6 @@ public:
     void txtCfg_Click();
     // Opens <game>/baseq3/<name> with the desktop's default program.
     void cmdEditCfg_Click();
-    // Told the name of each map-selection handler that the game type's offer
-    // runs, just before it runs.
-    std::function<void(const QString& handler)> mapHandlerRun;
-    void runMapHandler(const char* name, void (MainWindow::*handler)());
 
     // ---- field rules (MainWindowFieldRules.cpp) ----
     // Select on focus, the digit filter, typed length and the leave checks.

@@ -137,17 +137,6 @@ private:
     QElapsedTimer m_shown;
 };
 
-MapDefaults defaultsOf(const MainWindow& w) {
-    MapDefaults d;
-    d.captureLimit = w.DefCaptureLimit;
-    d.fragLimit = w.DefFragLimit;
-    d.timeLimit = w.DefTimeLimit;
-    d.knockBack = w.DefKnockBack;
-    d.gravity = w.DefGravity;
-    d.speed = w.DefSpeed;
-    return d;
-}
-
 void setDefaults(MainWindow& w, const MapDefaults& d) {
     w.DefCaptureLimit = d.captureLimit;
     w.DefFragLimit = d.fragLimit;
@@ -161,6 +150,17 @@ const QString SearchFailedText = QStringLiteral("Error writing maps.dat");
 const QString SearchFailedTitle = QStringLiteral("Error");
 
 } // namespace
+
+MapDefaults MainWindow::mapDefaults() const {
+    MapDefaults d;
+    d.captureLimit = DefCaptureLimit;
+    d.fragLimit = DefFragLimit;
+    d.timeLimit = DefTimeLimit;
+    d.knockBack = DefKnockBack;
+    d.gravity = DefGravity;
+    d.speed = DefSpeed;
+    return d;
+}
 
 void MainWindow::connectCatalogue() {
     MapList->setSortingEnabled(true);
@@ -246,7 +246,7 @@ bool MainWindow::runMapSearch() {
     WindowProgress progress(*window);
     MapRecordFile records(CatalogueFiles::mapsDat(m_ctx.dataDir));
     MapSearch search(Q3Path, *m_ctx.prompter, records, MapRec, progress);
-    const bool ok = search.run(defaultsOf(*this));
+    const bool ok = search.run(mapDefaults());
     progress.showNow();
     {
         Quiet quiet(*this);
@@ -287,7 +287,7 @@ void MainWindow::cmdDefault_Click() {
     editor.knockBack = txtMapKnockback->text();
     editor.gravity = txtMapGravity->text();
     editor.speed = txtMapSpeed->text();
-    MapDefaults defaults = defaultsOf(*this);
+    MapDefaults defaults = mapDefaults();
     MapDefaultsApplier::Result result;
     {
         BusyPointer busy(this);

@@ -312,15 +312,17 @@ void MainWindowForm::buildMapsPage(QWidget* page) {
 
     Picture3 = makePanel(page, "Picture3", 160, 2, 150, 246);
     Picture3->setFrameShape(QFrame::StyledPanel);
+    // The preview, 1815 x 1215 twips at 180, 300 of the panel, with its frame
+    // lines and shadow.
+    const QRect preview(px(180) - 2, px(300) - 2, px(1815), px(1215));
     lblMap = named(new QLineEdit(Picture3), "lblMap");
-    lblMap->setGeometry(4, 2, 142, 18);
+    // Ends above the preview's frame lines, which would hide the underscores
+    // of names such as oa_dm1.
+    lblMap->setGeometry(4, 0, 142, preview.y() - 2);
     lblMap->setFrame(false);
     lblMap->setAlignment(Qt::AlignCenter);
     lblMap->setToolTip(QStringLiteral("Click here to change the name of this map"));
     lblMap->setStyleSheet(QStringLiteral("background: palette(button);"));
-    // The preview, 1815 x 1215 twips at 180, 300 of the panel, with its frame
-    // lines and shadow.
-    const QRect preview(px(180) - 2, px(300) - 2, px(1815), px(1215));
     Shape1 =
         makePanel(Picture3, "Shape1", preview.x() + 4, preview.y() + 4, preview.width(), preview.height());
     Shape1->setStyleSheet(QStringLiteral("background: #404040;"));

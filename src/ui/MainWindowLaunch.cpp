@@ -5,7 +5,6 @@
 
 #include "BotScripts.h"
 #include "BusyPointer.h"
-#include "CatalogueFiles.h"
 #include "ConfigWriter.h"
 #include "GameKinds.h"
 #include "MapRecordFile.h"
@@ -13,7 +12,6 @@
 #include "Prompter.h"
 #include "ScriptContext.h"
 #include "ServerStart.h"
-#include "TextRules.h"
 #include "Validator.h"
 
 #include <QCheckBox>
@@ -169,13 +167,9 @@ void MainWindow::cmdStart_Click() {
 
     // 2. The map shown in the editor goes back into its record, before the
     // question below, so that it is kept whatever the answer.
-    if (CurMapRec > 0 && !TextRules::trimBlanks(lblMap->text()).isEmpty()) {
-        takeMapEditor();
-        MapRecordFile maps(CatalogueFiles::mapsDat(context().dataDir));
-        if (!maps.write(CurMapRec, MapRec)) {
-            showLaunchError(MapRecordStage, EIO);
-            return;
-        }
+    if (!writeBackMapEditor()) {
+        showLaunchError(MapRecordStage, EIO);
+        return;
     }
 
     // 3. A second server needs the user's consent.

@@ -81,22 +81,22 @@ void MainWindow::connectMapEditor() {
     new SameEntryClick(*this, SelMap);
 }
 
+// A record that cannot be written keeps what it had; the click goes on.
 void MainWindow::MapList_Click() {
-    writeBackMapEditor();
+    (void)writeBackMapEditor();
     showListedMap(MapList, true);
 }
 
 void MainWindow::SelMap_Click() {
-    writeBackMapEditor();
+    (void)writeBackMapEditor();
     showListedMap(SelMap, false);
 }
 
-void MainWindow::writeBackMapEditor() {
+bool MainWindow::writeBackMapEditor() {
     if (CurMapRec <= 0 || TextRules::trimBlanks(lblMap->text()).isEmpty())
-        return;
+        return true;
     takeMapEditor();
-    // A record that cannot be written keeps what it had; the click goes on.
-    (void)MapRecordFile(CatalogueFiles::mapsDat(m_ctx.dataDir)).write(CurMapRec, MapRec);
+    return MapRecordFile(CatalogueFiles::mapsDat(m_ctx.dataDir)).write(CurMapRec, MapRec);
 }
 
 void MainWindow::showListedMap(QListWidget* list, bool available) {

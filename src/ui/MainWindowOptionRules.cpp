@@ -162,24 +162,18 @@ void MainWindow::cmbGameType_Click() {
                 QStringLiteral("Would you like to automatically select all tourney maps only?"),
                 QStringLiteral("Tourney Suggestion"), Prompter::Buttons::YesNo,
                 Prompter::Icon::Question) == Prompter::Answer::Yes) {
-            runMapHandler("cmdMapClearAll_Click", &MainWindow::cmdMapClearAll_Click);
-            runMapHandler("cmdMapTourney_Click", &MainWindow::cmdMapTourney_Click);
+            cmdMapClearAll_Click();
+            cmdMapTourney_Click();
         }
     } else if (type == GameType::CaptureTheFlag && highlightDiffers(MapList, QStringLiteral("ctf"))) {
         if (m_ctx.prompter->ask(QStringLiteral("Would you like to automatically select all CTF maps only?"),
                                 QStringLiteral("CTF Suggestion"), Prompter::Buttons::YesNo,
                                 Prompter::Icon::Question) == Prompter::Answer::Yes) {
-            runMapHandler("cmdMapClearAll_Click", &MainWindow::cmdMapClearAll_Click);
-            runMapHandler("cmdMapCtf_Click", &MainWindow::cmdMapCtf_Click);
+            cmdMapClearAll_Click();
+            cmdMapCtf_Click();
         }
     }
     MainLoading = false;
-}
-
-void MainWindow::runMapHandler(const char* name, void (MainWindow::*handler)()) {
-    if (mapHandlerRun)
-        mapHandlerRun(QString::fromLatin1(name));
-    (this->*handler)();
 }
 
 void MainWindow::chkDemoRecording_Click() {

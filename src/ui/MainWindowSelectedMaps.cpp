@@ -4,6 +4,7 @@
 
 #include "BusyPointer.h"
 #include "CatalogueFiles.h"
+#include "MapDefaults.h"
 #include "MapDialog.h"
 #include "MapRecordFile.h"
 #include "Prompter.h"
@@ -295,12 +296,7 @@ void MainWindow::AddNewMap() {
     const int rec = MapList->count() >= 1 ? records.count(MapRec) + 1 : 1;
     MapRec.set(MapRecord::Name, TextRules::trimBlanks(frmMap->txtMapName->text()));
     MapRec.set(MapRecord::File, file);
-    MapRec.set(MapRecord::TimeLimit, DefTimeLimit);
-    MapRec.set(MapRecord::CaptureLimit, DefCaptureLimit);
-    MapRec.set(MapRecord::FragLimit, DefFragLimit);
-    MapRec.set(MapRecord::Gravity, DefGravity);
-    MapRec.set(MapRecord::Speed, DefSpeed);
-    MapRec.set(MapRecord::Knockback, DefKnockBack);
+    mapDefaults().applyTo(MapRec);
     records.write(rec, MapRec);
 
     addAvailableMap(file);
