@@ -30,6 +30,7 @@
 #include "MapSearch.h"
 #include "MapSearchProgress.h"
 #include "ScriptedPrompter.h"
+#include "UserFolder.h"
 
 #include <QApplication>
 #include <QDir>
@@ -360,10 +361,14 @@ struct Installed {
     bool make(const QString& root, const Set& set) {
         programDir = root + QStringLiteral("/installed");
         configDir = root + QStringLiteral("/config");
-        const QString from = QCoreApplication::applicationDirPath();
+        // The factory files as the build installs them; without them every
+        // start would stop at a message box.
+        const QString from = UserFolder::factoryDirOf(QCoreApplication::applicationDirPath());
         QDir().mkpath(programDir + QStringLiteral("/Maps"));
-        for (const char* f : {"instmaps.dat", "botlist.txt", "Maps/DEFAULT.jpg"})
-            QFile::copy(from + u'/' + QLatin1String(f), programDir + u'/' + QLatin1String(f));
+        for (const char* f : {"instmaps.dat", "botlist.txt", "Maps/DEFAULT.jpg"}) {
+            if (!QFile::copy(from + u'/' + QLatin1String(f), programDir + u'/' + QLatin1String(f)))
+                return false;
+        }
         const QString exe = set.gameDir + QStringLiteral("/ioq3ded");
         if (!writeFile(exe, "#!/bin/sh\nexit 0\n"))
             return false;
