@@ -95,7 +95,8 @@ void MapLists::sort(QStringList& entries) {
             if (n++ < 8)
                 item.prefix = item.prefix << 8 | place;
         }
-        if (n < 8)
+        // An empty name keeps 0 (a shift by all 64 bits is undefined).
+        if (n > 0 && n < 8)
             item.prefix <<= 8 * (8 - n);
         items.push_back(item);
     }
