@@ -222,6 +222,9 @@ void TestCatalogueLists::sortAgreesWithTheComparisonOnEvery8BitCharacter() {
     for (int c = 0; c < 256; ++c) {
         const QString ch{QChar(char16_t(c))};
         entries << ch << QStringLiteral("m") + ch << ch + QStringLiteral("x") << ch + QStringLiteral("X");
+        // Names alike in their first eight places and beyond.
+        entries << QStringLiteral("longname") + ch << QStringLiteral("LongName") + ch + QStringLiteral("x")
+                << QStringLiteral("longnam") + ch << QStringLiteral("longnamesake") + ch;
     }
     entries << QStringLiteral("M") << QStringLiteral("mX") << QStringLiteral("") << QStringLiteral("m");
     for (qsizetype i = 0, j = 0; i < entries.size(); ++i) {

@@ -229,6 +229,12 @@ void TestMapRecordFile::fieldsArePaddedAndCut() {
     QCOMPARE(back, r);
     QCOMPARE(back.value(MapRecord::FragLimit), QStringLiteral("5"));
     QCOMPARE(back.raw(MapRecord::FragLimit), QStringLiteral("5  "));
+
+    // Beyond 8 bits: a '?' for each UTF-16 unit, held as it is stored.
+    MapRecord wide;
+    wide.set(MapRecord::File, QStringLiteral("a\u20acb\U0001F600"));
+    QCOMPARE(wide.raw(MapRecord::File), QStringLiteral("a?b??               "));
+    QCOMPARE(wide.toBytes().mid(30, 20), QByteArray("a?b??               "));
 }
 
 void TestMapRecordFile::appendAfterDelete() {

@@ -5,6 +5,8 @@
 //   of 2,000 loose maps, an import list of 1,000 names, list loading, on a
 //   catalogue of 20,000 maps) against Info-ZIP's "zipinfo -1" over the same
 //   archives, and against a bare reader of their central directories;
+// - the program's listing of those archives through libzip alone, against
+//   the same two: the part of the import that the library bounds;
 // - the same import through the main window, with its progress window,
 //   against the import alone;
 // - whole starts of the program (bench_window), process start to the main
@@ -29,7 +31,9 @@
 #include "MapRecordFile.h"
 #include "MapSearch.h"
 #include "MapSearchProgress.h"
+#include "PakLister.h"
 #include "ScriptedPrompter.h"
+#include "UserFolder.h"
 
 #include <QApplication>
 #include <QDir>
@@ -326,6 +330,19 @@ double rawReader(const Set& set) {
     return ms(t);
 }
 
+// The program's own listing of the same archives through libzip, as the PK3
+// search makes it: the part of the import that the library's reading bounds.
+double pakListing(const Set& set) {
+    QElapsedTimer t;
+    t.start();
+    QList<QByteArray> names;
+    for (const QString& a : set.archives()) {
+        if (!PakLister::list(a, names))
+            return -1;
+    }
+    return ms(t);
+}
+
 // A window started as a process: milliseconds from the start to its first
 // frame, and the resident memory when asked for.
 struct Start {
@@ -360,10 +377,14 @@ struct Installed {
     bool make(const QString& root, const Set& set) {
         programDir = root + QStringLiteral("/installed");
         configDir = root + QStringLiteral("/config");
-        const QString from = QCoreApplication::applicationDirPath();
+        // The factory files as the build installs them; without them every
+        // start would stop at a message box.
+        const QString from = UserFolder::factoryDirOf(QCoreApplication::applicationDirPath());
         QDir().mkpath(programDir + QStringLiteral("/Maps"));
-        for (const char* f : {"instmaps.dat", "botlist.txt", "Maps/DEFAULT.jpg"})
-            QFile::copy(from + u'/' + QLatin1String(f), programDir + u'/' + QLatin1String(f));
+        for (const char* f : {"instmaps.dat", "botlist.txt", "Maps/DEFAULT.jpg"}) {
+            if (!QFile::copy(from + u'/' + QLatin1String(f), programDir + u'/' + QLatin1String(f)))
+                return false;
+        }
         const QString exe = set.gameDir + QStringLiteral("/ioq3ded");
         if (!writeFile(exe, "#!/bin/sh\nexit 0\n"))
             return false;
@@ -445,8 +466,11 @@ int main(int argc, char** argv) {
     Figure laterStart{"later start, search on and nothing new / search off", {}, {}};
     Figure vsBare{"start to the main window's first frame / a bare Qt window", {}, {}};
     Figure memory{"resident memory 5 s after the window is shown / the bare window", {}, {}};
+    Figure listingVsZipinfo{"  of it, the archives' listing through libzip / zipinfo -1", {}, {}};
+    Figure listingVsRaw{"  of it, the archives' listing through libzip / the raw reader", {}, {}};
     Figure growth{"import at full size / at half size (2.00 is linear)", {}, {}};
-    QList<Figure*> figures{&vsZipinfo, &vsRaw, &withWindow, &firstStart, &laterStart, &vsBare, &growth};
+    QList<Figure*> figures{&vsZipinfo,  &vsRaw,      &listingVsZipinfo, &listingVsRaw, &withWindow,
+                           &firstStart, &laterStart, &vsBare,           &growth};
 
     const QStringList program{QStringLiteral("brindlock"), installed.programDir};
     out << "Rounds: " << rounds << " (memory: " << rssRounds << ")\n";
@@ -455,6 +479,7 @@ int main(int argc, char** argv) {
         const double import = importAlone(full, settings, out);
         const double zip = zipinfo(full);
         const double raw = rawReader(full);
+        const double listing = pakListing(full);
         const double window = importWithWindow(full, settings, out);
         const double halfImport = importAlone(half, settings, out);
         const bool ready = full.reset(installed.programDir) && installed.searchAtStart(true);
@@ -463,8 +488,8 @@ int main(int argc, char** argv) {
         installed.searchAtStart(false);
         const Start laterOff = startWindow(program, installed.env);
         const Start bare = startWindow({QStringLiteral("bare")}, installed.env);
-        if (import < 0 || zip < 0 || raw < 0 || window < 0 || halfImport < 0 || !ready || first.ms < 0 ||
-            laterOn.ms < 0 || laterOff.ms < 0 || bare.ms < 0) {
+        if (import < 0 || zip < 0 || raw < 0 || listing < 0 || window < 0 || halfImport < 0 || !ready ||
+            first.ms < 0 || laterOn.ms < 0 || laterOff.ms < 0 || bare.ms < 0) {
             out << "round " << r << " failed\n";
             return 1;
         }
@@ -472,6 +497,10 @@ int main(int argc, char** argv) {
         vsZipinfo.b << zip;
         vsRaw.a << import;
         vsRaw.b << raw;
+        listingVsZipinfo.a << listing;
+        listingVsZipinfo.b << zip;
+        listingVsRaw.a << listing;
+        listingVsRaw.b << raw;
         withWindow.a << window;
         withWindow.b << import;
         firstStart.a << first.ms;

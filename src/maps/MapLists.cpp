@@ -57,6 +57,8 @@ const std::array<uchar, 256>& placesOfLatin1() {
                 ++place;
             out[size_t(chars[i])] = place;
         }
+        // Letters equal but for case share a place: one up still fits a byte.
+        Q_ASSERT(place < 255);
         return out;
     }();
     return places;
@@ -69,28 +71,45 @@ void MapLists::sort(QStringList& entries) {
     // comparison; ties keep their order. Names beyond 8 bits, which the
     // catalogue never holds, take the slow way.
     const std::array<uchar, 256>& places = placesOfLatin1();
+    // Places are stored one up, so that 0 ends a name: the first eight of
+    // them, packed into one number, order most names without a look at the
+    // rest, which lies elsewhere in memory.
     QByteArray keys;
     struct Item {
+        quint64 prefix;
         qsizetype at, size, index;
     };
     std::vector<Item> items;
     items.reserve(size_t(entries.size()));
     for (qsizetype i = 0; i < entries.size(); ++i) {
         const QString& entry = entries.at(i);
-        items.push_back({keys.size(), entry.size(), i});
+        Item item{0, keys.size(), entry.size(), i};
+        qsizetype n = 0;
         for (const QChar c : entry) {
             if (c.unicode() > 0xff) {
                 std::stable_sort(entries.begin(), entries.end(), before);
                 return;
             }
-            keys.append(char(places[c.unicode()]));
+            const uchar place = uchar(places[c.unicode()] + 1);
+            keys.append(char(place));
+            if (n++ < 8)
+                item.prefix = item.prefix << 8 | place;
         }
+        // An empty name keeps 0 (a shift by all 64 bits is undefined).
+        if (n > 0 && n < 8)
+            item.prefix <<= 8 * (8 - n);
+        items.push_back(item);
     }
     const char* k = keys.constData();
     std::sort(items.begin(), items.end(), [k](const Item& a, const Item& b) {
-        const int c = std::memcmp(k + a.at, k + b.at, size_t(std::min(a.size, b.size)));
-        if (c != 0)
-            return c < 0;
+        if (a.prefix != b.prefix)
+            return a.prefix < b.prefix;
+        const qsizetype common = std::min(a.size, b.size);
+        if (common > 8) {
+            const int c = std::memcmp(k + a.at + 8, k + b.at + 8, size_t(common - 8));
+            if (c != 0)
+                return c < 0;
+        }
         return a.size != b.size ? a.size < b.size : a.index < b.index;
     });
     QStringList sorted;

@@ -29,14 +29,21 @@
 namespace {
 
 // MapList keeps its entries in alphabetical order without regard to case,
-// which QListWidget's own comparison does not do.
-class MapListItem : public QListWidgetItem {
-public:
-    explicit MapListItem(const QString& text) : QListWidgetItem(text, nullptr, QListWidgetItem::UserType) {}
-    bool operator<(const QListWidgetItem& other) const override {
-        return MapLists::before(text(), other.text());
+// which QListWidget's own comparison does not do: entries go in at the place
+// this order gives them, with the list's sorting off meanwhile.
+int availablePosition(const QListWidget* list, const QString& entry) {
+    // Before any entry that compares equal, as a sorted insert puts it.
+    int low = 0;
+    int high = list->count();
+    while (low < high) {
+        const int mid = low + (high - low) / 2;
+        if (MapLists::before(list->item(mid)->text(), entry))
+            low = mid + 1;
+        else
+            high = mid;
     }
-};
+    return low;
+}
 
 class WindowLists : public MapListsView {
 public:
@@ -53,12 +60,11 @@ public:
             list->clearSelection();
             return;
         }
-        // Filled in order with sorting off, then sorted once (a no-op here),
-        // instead of a sorted insert per entry.
+        // Already in order: all rows go in as one insertion, with sorting off,
+        // instead of a sorted insert and a view update per entry.
         list->setSortingEnabled(false);
         list->clear();
-        for (const QString& entry : sortedEntries)
-            list->addItem(new MapListItem(entry));
+        list->addItems(sortedEntries);
         list->setSortingEnabled(true);
     }
     void selectAvailableMap(int position) override { m_w.setListIndex(m_w.MapList, position); }
@@ -173,7 +179,9 @@ void MainWindow::connectCatalogue() {
 
 void MainWindow::addAvailableMap(const QString& name) {
     Quiet quiet(*this);
-    MapList->addItem(new MapListItem(name));
+    MapList->setSortingEnabled(false);
+    MapList->insertItem(availablePosition(MapList, name), name);
+    MapList->setSortingEnabled(true);
 }
 
 void MainWindow::takeMapEditor() {

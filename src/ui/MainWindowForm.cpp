@@ -303,6 +303,9 @@ void MainWindowForm::buildMapsPage(QWidget* page) {
     MapList = makeListBox(Frame14, "MapList", 8, 18, 136, 148);
     MapList->setSortingEnabled(true);
     MapList->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // Every entry is one line of the same font: the list's layout need not
+    // measure each of its tens of thousands of entries.
+    MapList->setUniformItemSizes(true);
     cmdMapTourney = makeButton(Frame14, "cmdMapTourney", QStringLiteral("Tourney"), 8, 170, 66);
     cmdAddSelMap = makeButton(Frame14, "cmdAddSelMap", QStringLiteral(">>"), 78, 170, 66);
     cmdMapCtf = makeButton(Frame14, "cmdMapCtf", QStringLiteral("CTF"), 8, 194, 66);
