@@ -383,6 +383,21 @@ struct MapRecordFile::Cache {
         else if (oldKey != newKey)
             indexed = false;
     }
+
+    // The copy and the index after record n reached the file (or its
+    // batch): appended as the next record, or rewritten in place.
+    void store(int n, bool appended, const QByteArray& record) {
+        const QByteArray newKey = keyOfBytes(record.constData() + KeyOffset, KeyWidth);
+        if (appended) {
+            bytes.append(record);
+            count = n;
+            rekey(n, QByteArray(), newKey, true);
+        } else {
+            const QByteArray oldKey = keyAt(n);
+            bytes.replace(qint64(n - 1) * RecordSize, RecordSize, record);
+            rekey(n, oldKey, newKey, false);
+        }
+    }
 };
 
 std::shared_ptr<MapRecordFile::Cache> MapRecordFile::cacheFor(const QString& path) {
@@ -571,16 +586,7 @@ bool MapRecordFile::write(int n, bool atEnd, const MapRecord& buffer) {
         c.valid = false;
         return false;
     }
-    const QByteArray newKey = keyOfBytes(bytes.constData() + KeyOffset, KeyWidth);
-    if (append) {
-        c.bytes.append(bytes);
-        c.count = n;
-        c.rekey(n, QByteArray(), newKey, true);
-    } else {
-        const QByteArray oldKey = c.keyAt(n);
-        c.bytes.replace(offset, RecordSize, bytes);
-        c.rekey(n, oldKey, newKey, false);
-    }
+    c.store(n, append, bytes);
     if (!file.stampNow(c.stamp, m_error))
         c.valid = false;
     return true;
@@ -596,15 +602,12 @@ bool MapRecordFile::writeHeld(int n, bool atEnd, const MapRecord& buffer) {
         return false;
     const QByteArray bytes = buffer.toBytes();
     const qint64 offset = qint64(n - 1) * RecordSize;
-    const QByteArray newKey = keyOfBytes(bytes.constData() + KeyOffset, KeyWidth);
     if (append) {
         // Seen at once by the lookups; on disk with its batch.
         if (c.pending.isEmpty())
             c.pendingAt = offset;
         c.pending.append(bytes);
-        c.bytes.append(bytes);
-        c.count = n;
-        c.rekey(n, QByteArray(), newKey, true);
+        c.store(n, true, bytes);
         return c.pending.size() < qsizetype(AppendBatch) * RecordSize || flushHeld();
     }
     // A rewrite in place goes after the appends before it.
@@ -614,9 +617,7 @@ bool MapRecordFile::writeHeld(int n, bool atEnd, const MapRecord& buffer) {
         c.valid = false;
         return false;
     }
-    const QByteArray oldKey = c.keyAt(n);
-    c.bytes.replace(offset, RecordSize, bytes);
-    c.rekey(n, oldKey, newKey, false);
+    c.store(n, false, bytes);
     if (!stampOfDescriptor(c.heldFd, c.stamp, m_error))
         c.valid = false;
     return true;
