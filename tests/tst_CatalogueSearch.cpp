@@ -5,8 +5,11 @@
 #include "MapSearchProgress.h"
 #include "ScriptedPrompter.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <chrono>
+#include <filesystem>
 
 using namespace Fixtures;
 
@@ -21,6 +24,32 @@ public:
     void step() override { events << QStringLiteral("step"); }
 };
 
+// All that a search leaves: the catalogue's bytes, the boxes, the progress
+// texts and the archives' maps.
+struct SearchResult {
+    QByteArray catalogue;
+    QStringList boxes;
+    QStringList events;
+    QStringList pakMaps;
+};
+
+// Overwrites the file's bytes in place (the same inode) and gives it the
+// modification time it is told, to the nanosecond.
+bool rewriteInPlace(const QString& path, const QByteArray& bytes, std::filesystem::file_time_type modified) {
+    {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadWrite) || f.write(bytes) != bytes.size() || !f.resize(bytes.size()))
+            return false;
+    }
+    std::error_code error;
+    std::filesystem::last_write_time(QFile::encodeName(path).toStdString(), modified, error);
+    return !error;
+}
+
+std::filesystem::file_time_type modifiedAt(const QString& path) {
+    return std::filesystem::last_write_time(QFile::encodeName(path).toStdString());
+}
+
 } // namespace
 
 class TestCatalogueSearch : public QObject {
@@ -32,6 +61,8 @@ private slots:
     void searchAddsNewMapsOnce();
     void onlyPak0();
     void refusedBeyondTenAreCounted();
+    void rememberedArchivesSearchAlike_data();
+    void rememberedArchivesSearchAlike();
 
 private:
     QString pak(const QString& name) const { return m_game.path() + QStringLiteral("/baseq3/") + name; }
@@ -220,6 +251,116 @@ void TestCatalogueSearch::refusedBeyondTenAreCounted() {
     expected << QStringLiteral("and 3 more.");
     QCOMPARE(prompter.boxes().first().text.split(u'\r'), expected);
     QCOMPARE(records.readAll().size(), 0);
+}
+
+void TestCatalogueSearch::rememberedArchivesSearchAlike_data() {
+    QTest::addColumn<QString>("change");
+    QTest::newRow("nothing changed") << QStringLiteral("none");
+    QTest::newRow("archive rewritten, same size, new time") << QStringLiteral("rewritten");
+    QTest::newRow("archive removed") << QStringLiteral("removed");
+    QTest::newRow("archive added") << QStringLiteral("added");
+    QTest::newRow("memory damaged") << QStringLiteral("damaged");
+    QTest::newRow("memory cut short") << QStringLiteral("cut");
+    QTest::newRow("memory of another kind") << QStringLiteral("foreign");
+}
+
+void TestCatalogueSearch::rememberedArchivesSearchAlike() {
+    QFETCH(QString, change);
+    const QString memory = CatalogueFiles::pakCache(m_program.path());
+    QFile::remove(memory);
+    const QByteArray start = catalogue({"q3dm_known"});
+    QVERIFY(writeZip(pak("a.pk3"), {"maps/dm1.bsp", "levelshots/dm1.jpg", "levels/comment.bsp",
+                                    "maps/sp quit.bsp", "maps/q3dm_known.bsp", "maps/DM1.bsp"}));
+    QVERIFY(writeZip(pak("b.pk3"), {"maps/dm2.bsp", "scripts/dm2.arena"}));
+    QVERIFY(writeBytes(pak("broken.pk3"), "no archive at all"));
+
+    const auto search = [&](bool remember) {
+        SearchResult result;
+        if (!writeBytes(CatalogueFiles::mapsDat(m_program.path()), start)) {
+            QTest::qFail("maps.dat not written", __FILE__, __LINE__);
+            return result;
+        }
+        {
+            MapRecordFile records(CatalogueFiles::mapsDat(m_program.path()));
+            MapRecord buffer;
+            ScriptedPrompter prompter;
+            RecordingProgress progress;
+            MapSearch s(m_game.path(), prompter, records, buffer, progress);
+            if (remember)
+                s.rememberArchivesIn(memory);
+            if (!s.run(MapDefaults()))
+                QTest::qFail("the search failed", __FILE__, __LINE__);
+            for (const ScriptedPrompter::Box& box : prompter.boxes())
+                result.boxes << box.title + u'|' + QString::number(int(box.icon)) + u'|' + box.text;
+            result.events = progress.events;
+            result.pakMaps = s.pakMaps();
+        }
+        result.catalogue = readBytes(CatalogueFiles::mapsDat(m_program.path()));
+        return result;
+    };
+    const auto compare = [](const SearchResult& got, const SearchResult& want) {
+        QCOMPARE(got.catalogue, want.catalogue);
+        QCOMPARE(got.boxes, want.boxes);
+        QCOMPARE(got.events, want.events);
+        QCOMPARE(got.pakMaps, want.pakMaps);
+    };
+
+    const SearchResult first = search(true);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(QFileInfo(memory).isFile());
+    QCOMPARE(first.pakMaps, (QStringList{"dm1.bsp", "sp quit.bsp", "q3dm_known.bsp", "DM1.bsp", "dm2.bsp"}));
+
+    const std::filesystem::file_time_type bTime = modifiedAt(pak("b.pk3"));
+    if (change == QLatin1String("rewritten")) {
+        // Same size and place on the disk: only the time tells.
+        QVERIFY(writeZip(pak("new.zip"), {"maps/dm3.bsp", "scripts/dm3.arena"}));
+        const QByteArray bytes = readBytes(pak("new.zip"));
+        QCOMPARE(bytes.size(), QFileInfo(pak("b.pk3")).size());
+        QVERIFY(QFile::remove(pak("new.zip")));
+        QVERIFY(rewriteInPlace(pak("b.pk3"), bytes, bTime + std::chrono::seconds(1)));
+    } else if (change == QLatin1String("removed")) {
+        QVERIFY(QFile::remove(pak("b.pk3")));
+    } else if (change == QLatin1String("added")) {
+        QVERIFY(writeZip(pak("aa.pk3"), {"maps/dm4.bsp"}));
+    } else if (change == QLatin1String("damaged")) {
+        // Turns a remembered "dm2" into "dm9".
+        QByteArray bytes = readBytes(memory);
+        const qsizetype at = bytes.indexOf("maps/dm2.bsp");
+        QVERIFY(at > 0);
+        bytes[at + 7] = '9';
+        QVERIFY(writeBytes(memory, bytes));
+    } else if (change == QLatin1String("cut")) {
+        const QByteArray bytes = readBytes(memory);
+        QVERIFY(writeBytes(memory, bytes.first(bytes.size() / 2)));
+    } else if (change == QLatin1String("foreign")) {
+        QVERIFY(writeBytes(memory, "maps/dm9.bsp\n"));
+    }
+
+    const SearchResult remembered = search(true);
+    if (QTest::currentTestFailed())
+        return;
+    const SearchResult read = search(false);
+    if (QTest::currentTestFailed())
+        return;
+    compare(remembered, read);
+    if (QTest::currentTestFailed())
+        return;
+    if (change == QLatin1String("none"))
+        compare(remembered, first);
+    if (change == QLatin1String("rewritten"))
+        QVERIFY(read.pakMaps.contains(QStringLiteral("dm3.bsp")));
+
+    // An archive whose size, time and place are as remembered is not read
+    // again: garbage in its place still gives the remembered maps, once the
+    // memory is up to date.
+    (void)search(true);
+    const std::filesystem::file_time_type aTime = modifiedAt(pak("a.pk3"));
+    QVERIFY(rewriteInPlace(pak("a.pk3"), QByteArray(QFileInfo(pak("a.pk3")).size(), 'x'), aTime));
+    const SearchResult unread = search(true);
+    if (QTest::currentTestFailed())
+        return;
+    compare(unread, read);
 }
 
 QTEST_GUILESS_MAIN(TestCatalogueSearch)

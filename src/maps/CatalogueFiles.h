@@ -16,6 +16,10 @@ inline QString mapsBak(const QString& dataDir) {
 inline QString mapSel(const QString& dataDir) {
     return dataDir + QStringLiteral("/mapsel.txt");
 }
+// What the map search remembers of each archive.
+inline QString pakCache(const QString& dataDir) {
+    return dataDir + QStringLiteral("/pakcache.dat");
+}
 inline QString mapList(const QString& dataDir) {
     return dataDir + QStringLiteral("/maplist.txt");
 }

@@ -6,6 +6,7 @@
 #include "MapRecordFile.h"
 #include "MapSearchProgress.h"
 #include "PakLister.h"
+#include "PakMemory.h"
 #include "Prompter.h"
 #include "TextRules.h"
 
@@ -69,21 +70,41 @@ void MapSearch::getPakMapNames() {
     m_pakMaps.clear();
     m_outsideMaps.clear();
     const QString base = GameLayout::basePath(m_q3Path);
+    std::optional<PakMemory> memory;
+    if (!m_memoryFile.isEmpty()) {
+        memory.emplace(m_memoryFile);
+        memory->load();
+    }
     for (const QString& archive : archives()) {
         m_progress.setStatus(ArchiveStatus + archive);
         m_progress.step();
         const QString path = base + u'/' + archive;
-        QList<QByteArray> members;
-        if (!PakLister::list(path, members)) {
-            m_prompter.tell(QStringLiteral("Error: ") + QDir::toNativeSeparators(path), ArchiveErrorTitle,
-                            Prompter::Icon::Critical);
-            continue;
+        // Taken before the listing: a change made while it runs is seen
+        // as a change next time.
+        const std::optional<PakMemory::Identity> identity =
+            memory ? PakMemory::identityOf(path) : std::nullopt;
+        std::optional<QList<QByteArray>> members = identity ? memory->recall(path, *identity) : std::nullopt;
+        if (!members) {
+            QList<QByteArray> listed;
+            if (!PakLister::list(path, listed)) {
+                m_prompter.tell(QStringLiteral("Error: ") + QDir::toNativeSeparators(path), ArchiveErrorTitle,
+                                Prompter::Icon::Critical);
+                continue;
+            }
+            // Only the map files are worth remembering.
+            listed.removeIf([](const QByteArray& member) { return !mapFileOf(member); });
+            members = std::move(listed);
         }
-        for (const QByteArray& member : members) {
+        if (identity)
+            memory->keep(path, *identity, *members);
+        for (const QByteArray& member : std::as_const(*members)) {
             if (std::optional<MapMember> map = mapFileOf(member))
                 (map->inMapsFolder ? m_pakMaps : m_outsideMaps).append(map->file);
         }
     }
+    // Without the memory the next search only reads every archive again.
+    if (memory)
+        (void)memory->save();
     m_progress.setHeader(NamesHeader);
     m_progress.step();
 }

@@ -40,6 +40,10 @@ public:
     // looked up or written (the search stops there).
     bool run(const MapDefaults& defaults);
 
+    // Remember what each archive gave in this file and take it from there
+    // while the archive is unchanged, instead of reading the archive again.
+    void rememberArchivesIn(const QString& file) { m_memoryFile = file; }
+
     // Fills pakMaps() from the archives (GetPakMapNames).
     void getPakMapNames();
     const QStringList& pakMaps() const { return m_pakMaps; }
@@ -69,4 +73,5 @@ private:
     MapSearchProgress& m_progress;
     QStringList m_pakMaps;
     QStringList m_outsideMaps; // map files outside the maps folders, as listed
+    QString m_memoryFile;      // empty: every archive is read
 };

@@ -254,6 +254,7 @@ bool MainWindow::runMapSearch() {
     WindowProgress progress(*window);
     MapRecordFile records(CatalogueFiles::mapsDat(m_ctx.dataDir));
     MapSearch search(Q3Path, *m_ctx.prompter, records, MapRec, progress);
+    search.rememberArchivesIn(CatalogueFiles::pakCache(m_ctx.dataDir));
     const bool ok = search.run(mapDefaults());
     progress.showNow();
     {
