@@ -232,7 +232,9 @@ struct Set {
         mapList = mapListBytes(size);
         return makeGameFolder(gameDir, size);
     }
+    // A first start: nothing remembered of the archives either.
     bool reset(const QString& folder) const {
+        QFile::remove(CatalogueFiles::pakCache(folder));
         return writeFile(CatalogueFiles::mapsDat(folder), catalogue) &&
                writeFile(CatalogueFiles::mapList(folder), mapList);
     }
