@@ -7,7 +7,9 @@
 #include <QtGlobal>
 
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #else
 #include <QDateTime>
 #include <QFileInfo>
@@ -23,15 +25,23 @@ constexpr QCryptographicHash::Algorithm Digest = QCryptographicHash::Sha256;
 
 std::optional<PakMemory::Identity> PakMemory::identityOf(const QString& path) {
 #ifdef Q_OS_UNIX
+    // Opened, not only looked at: an archive that can no longer be read is
+    // listed, and so reported, as before.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
     struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+    const bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    ::close(fd);
+    if (!ok)
         return std::nullopt;
     return Identity{static_cast<qint64>(st.st_size),
                     static_cast<qint64>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec,
                     static_cast<quint64>(st.st_ino)};
 #else
     const QFileInfo info(path);
-    if (!info.isFile())
+    QFile f(path);
+    if (!info.isFile() || !f.open(QIODevice::ReadOnly))
         return std::nullopt;
     return Identity{info.size(), info.lastModified().toMSecsSinceEpoch() * 1'000'000, 0};
 #endif

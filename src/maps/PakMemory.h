@@ -19,7 +19,7 @@ public:
         quint64 inode = 0;
         bool operator==(const Identity&) const = default;
     };
-    // Nothing when the file cannot be looked at.
+    // Nothing when the file cannot be opened for reading.
     static std::optional<Identity> identityOf(const QString& path);
 
     explicit PakMemory(QString file);
