@@ -349,16 +349,13 @@ struct MapRecordFile::Cache {
         while (size < size_t(std::max(count, upTo)) * 4)
             size *= 2;
         table.assign(size, 0);
-        const size_t mask = size - 1;
         char lowered[KeyWidth];
         for (int n = 1; n <= count; ++n) {
             const QByteArrayView raw = rawKeyAt(n);
             for (qsizetype k = 0; k < raw.size(); ++k)
                 lowered[k] = lowerLatin1(raw[k]);
             const QByteArrayView key(lowered, raw.size());
-            size_t i = hashOf(key) & mask;
-            while (table[i] != 0 && !keyIs(table[i], key))
-                i = (i + 1) & mask;
+            const size_t i = slotOf(key, hashOf(key));
             if (table[i] == 0)
                 table[i] = n;
         }
@@ -372,31 +369,21 @@ struct MapRecordFile::Cache {
         return n == 0 ? -1 : n;
     }
 
-    // Keeps the index true after record n was appended or rewritten. A
-    // rewrite that changes the key, which only the map editor and Delete
-    // make, has the index built anew at the next lookup.
-    void rekey(int n, const QByteArray& oldKey, const QByteArray& newKey, bool appended) {
-        if (!indexed)
-            return;
-        if (appended)
-            addFirst(n);
-        else if (oldKey != newKey)
-            indexed = false;
-    }
-
     // The copy and the index after record n reached the file (or its
-    // batch): appended as the next record, or rewritten in place.
+    // batch): appended as the next record, or rewritten in place. A rewrite
+    // that changes the key, which only the map editor and Delete make, has
+    // the index built anew at the next lookup.
     void store(int n, bool appended, const QByteArray& record) {
-        const QByteArray newKey = keyOfBytes(record.constData() + KeyOffset, KeyWidth);
         if (appended) {
             bytes.append(record);
             count = n;
-            rekey(n, QByteArray(), newKey, true);
-        } else {
-            const QByteArray oldKey = keyAt(n);
-            bytes.replace(qint64(n - 1) * RecordSize, RecordSize, record);
-            rekey(n, oldKey, newKey, false);
+            if (indexed)
+                addFirst(n);
+            return;
         }
+        if (indexed && keyAt(n) != keyOfBytes(record.constData() + KeyOffset, KeyWidth))
+            indexed = false;
+        bytes.replace(qint64(n - 1) * RecordSize, RecordSize, record);
     }
 };
 
