@@ -540,8 +540,17 @@ bool MapRecordFile::append(const MapRecord& buffer) {
     return write(0, true, buffer);
 }
 
-bool MapRecordFile::writable(int n, bool append) {
-    if (n < 1 || n > m_cache->count + 1) {
+bool MapRecordFile::write(int n, bool atEnd, const MapRecord& buffer) {
+    Cache& c = *m_cache;
+    // A held file is open already, and its copy in memory is the file.
+    const bool held = c.holds > 0 && c.valid;
+    OpenFile file;
+    if (!held && !open(file, true))
+        return false;
+    if (atEnd)
+        n = c.count + 1;
+    const bool append = n == c.count + 1;
+    if (n < 1 || n > c.count + 1) {
         m_error = QStringLiteral("There is no record %1 in %2 to write").arg(n).arg(m_path);
         return false;
     }
@@ -550,24 +559,11 @@ bool MapRecordFile::writable(int n, bool append) {
             QStringLiteral("The map catalogue is full: it cannot hold more than %1 maps").arg(MaxRecords);
         return false;
     }
-    return true;
-}
-
-bool MapRecordFile::write(int n, bool atEnd, const MapRecord& buffer) {
-    if (m_cache->holds > 0 && m_cache->valid)
-        return writeHeld(n, atEnd, buffer);
-    OpenFile file;
-    if (!open(file, true))
-        return false;
-    Cache& c = *m_cache;
-    if (atEnd)
-        n = c.count + 1;
-    const bool append = n == c.count + 1;
-    if (!writable(n, append))
-        return false;
     const QByteArray bytes = buffer.toBytes();
     Q_ASSERT(bytes.size() == RecordSize);
     const qint64 offset = qint64(n - 1) * RecordSize;
+    if (held)
+        return writeHeld(n, append, bytes, offset);
     if (!file.writeAt(offset, bytes, m_error)) {
         // What reached the file is unknown: read it anew next time.
         c.valid = false;
@@ -579,16 +575,9 @@ bool MapRecordFile::write(int n, bool atEnd, const MapRecord& buffer) {
     return true;
 }
 
-bool MapRecordFile::writeHeld(int n, bool atEnd, const MapRecord& buffer) {
+bool MapRecordFile::writeHeld(int n, bool append, const QByteArray& bytes, qint64 offset) {
 #ifdef Q_OS_UNIX
     Cache& c = *m_cache;
-    if (atEnd)
-        n = c.count + 1;
-    const bool append = n == c.count + 1;
-    if (!writable(n, append))
-        return false;
-    const QByteArray bytes = buffer.toBytes();
-    const qint64 offset = qint64(n - 1) * RecordSize;
     if (append) {
         // Seen at once by the lookups; on disk with its batch.
         if (c.pending.isEmpty())
@@ -610,8 +599,9 @@ bool MapRecordFile::writeHeld(int n, bool atEnd, const MapRecord& buffer) {
     return true;
 #else
     Q_UNUSED(n);
-    Q_UNUSED(atEnd);
-    Q_UNUSED(buffer);
+    Q_UNUSED(append);
+    Q_UNUSED(bytes);
+    Q_UNUSED(offset);
     return false;
 #endif
 }

@@ -134,12 +134,11 @@ private:
     // file unopened.
     bool open(OpenFile& file, bool forWrite);
     bool write(int n, bool atEnd, const MapRecord& buffer);
-    // Whether record n (1 past the last when appending) may be written; the
-    // reason in m_error when not.
-    bool writable(int n, bool append);
     // True when the shared copy is known to match the file as it is now.
     bool unchanged() const;
-    bool writeHeld(int n, bool atEnd, const MapRecord& buffer);
+    // Record n's bytes, already checked by write(), into the held file: an
+    // append joins the batch, a rewrite goes straight to the file.
+    bool writeHeld(int n, bool append, const QByteArray& bytes, qint64 offset);
     bool flushHeld();
 
     QString m_path;
