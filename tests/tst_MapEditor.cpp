@@ -273,7 +273,7 @@ void TestMapEditor::damagedPicture() {
     QFETCH(QString, picture);
     QFETCH(bool, previewKept);
     Run run("beta\r\ndelta\r\n");
-    QVERIFY(writeFile(run.program + u'/' + picture, "not a picture"));
+    QVERIFY(writeBytes(run.program + u'/' + picture, "not a picture"));
     // Behind the damaged one, a picture that is never reached.
     QVERIFY(writeTga(run.game + QStringLiteral("/baseq3/levelshots/delta.tga"), 8, 8, Qt::red, Qt::red));
     run.start();
