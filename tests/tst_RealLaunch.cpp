@@ -150,16 +150,19 @@ bool makeGameFolder(const QString& dir) {
 class TestRealLaunch : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void serverComesUpAsConfigured();
     void hostileServerNameNeverReachesTheEngine();
     void trialFolderPlaysARotation();
 };
 
-void TestRealLaunch::serverComesUpAsConfigured() {
+void TestRealLaunch::initTestCase() {
     if (!QFileInfo(Engine).isExecutable() || QDir(GameData).entryList({"*.pk3"}).isEmpty())
         QFAIL("the game engine or its data are not installed (Debian packages openarena-server, "
               "openarena-data)");
+}
 
+void TestRealLaunch::serverComesUpAsConfigured() {
     PosixProcessLauncher launcher;
     LaunchFixture f(launcher);
     const QString game = f.dir.filePath("game");
@@ -247,10 +250,6 @@ void TestRealLaunch::serverComesUpAsConfigured() {
 // refused at the launch: the engine is not started, and the configuration it
 // runs next is still the one written before.
 void TestRealLaunch::hostileServerNameNeverReachesTheEngine() {
-    if (!QFileInfo(Engine).isExecutable() || QDir(GameData).entryList({"*.pk3"}).isEmpty())
-        QFAIL("the game engine or its data are not installed (Debian packages openarena-server, "
-              "openarena-data)");
-
     PosixProcessLauncher launcher;
     LaunchFixture f(launcher);
     const QString game = f.dir.filePath("game");
@@ -325,9 +324,6 @@ void TestRealLaunch::hostileServerNameNeverReachesTheEngine() {
 // with no extra parameters but the loopback's. The server runs OpenArena's
 // protocol, so that OpenArena's client can join it.
 void TestRealLaunch::trialFolderPlaysARotation() {
-    if (!QFileInfo(Engine).isExecutable() || QDir(GameData).entryList({"*.pk3"}).isEmpty())
-        QFAIL("the game engine or its data are not installed (Debian packages openarena-server, "
-              "openarena-data)");
     PosixProcessLauncher launcher;
     LaunchFixture f(launcher);
     const QString game = f.dir.filePath("trial");
