@@ -11,8 +11,8 @@ find "$here"/{src,tests,bench,share} \( -name '*.cpp' -o -name '*.h' \) -print0 
     exit 1
 }
 
-# The tests of the real game server skip themselves without the engine and its
-# data; here that would hide a broken install, so it stops the run instead.
+# The tests of the real game server fail without the engine and its data;
+# this names what is missing before anything runs.
 missing=()
 [ -x /usr/lib/ioquake3/ioq3ded ] || missing+=("/usr/lib/ioquake3/ioq3ded (openarena-server)")
 [ -e /usr/lib/openarena-server/baseoa/qagamex86_64.so ] ||

@@ -3,6 +3,7 @@
 // Small fixtures shared by the catalogue tests: records, files, a settings
 // store in memory and PK3 archives written with libzip.
 
+#include "FileBytes.h"
 #include "MapRecord.h"
 #include "MapRecordFile.h"
 #include "ProfileTestStores.h"
@@ -36,18 +37,8 @@ inline QByteArray catalogue(const QStringList& files) {
     return out;
 }
 
-inline bool writeBytes(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
-
-inline QByteArray readBytes(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return f.readAll();
-}
+using FileBytes::readBytes;
+using FileBytes::writeBytes;
 
 // Every record of a catalogue file, straight from its bytes.
 inline QList<MapRecord> records(const QString& path) {

@@ -2,15 +2,12 @@
 
 #include "AppContext.h"
 #include "DesktopOpener.h"
-#include "FixedClock.h"
 #include "IniSettingsStore.h"
 #include "MainWindow.h"
 #include "ProcessLauncher.h"
 #include "ProfileTestStores.h"
-#include "ScriptedPrompter.h"
-#include "SecretStore.h"
-#include "SequenceRandom.h"
 #include "TestDoubles.h"
+#include "WindowSeams.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -44,18 +41,9 @@ public:
 
 // The seams of a main window for launch tests: settings in a temporary
 // folder, secrets in memory, scripted boxes, a fixed clock.
-struct LaunchFixture {
-    explicit LaunchFixture(ProcessLauncher& launcher)
-        : settings(dir.filePath("settings.ini")), clock(QDateTime(QDate(2026, 3, 7), QTime(9, 5))) {
-        ctx = AppContext{.settings = &settings,
-                         .secrets = &secrets,
-                         .prompter = &prompter,
-                         .clock = &clock,
-                         .random = &random,
-                         .launcher = &launcher,
-                         .opener = &opener,
-                         .factoryDir = dir.filePath("program"),
-                         .dataDir = dir.filePath("program")};
+struct LaunchFixture : WindowSeams {
+    explicit LaunchFixture(ProcessLauncher& launcher) : settings(dir.filePath("settings.ini")) {
+        ctx = contextWith(&settings, &launcher, &opener, dir.filePath("program"), dir.filePath("program"));
         QDir().mkpath(ctx.dataDir);
         window = std::make_unique<MainWindow>(ctx);
         window->connectLaunch();
@@ -73,10 +61,6 @@ struct LaunchFixture {
 
     QTemporaryDir dir;
     IniSettingsStore settings;
-    MemorySecretStore secrets;
-    ScriptedPrompter prompter;
-    FixedClock clock;
-    SequenceRandom random;
     NoOpener opener;
     AppContext ctx;
     std::unique_ptr<MainWindow> window;

@@ -7,12 +7,10 @@
 #include "AppContext.h"
 #include "AppInfo.h"
 #include "DesktopOpener.h"
-#include "FixedClock.h"
 #include "MainWindow.h"
 #include "ProfileTestStores.h"
-#include "ScriptedPrompter.h"
-#include "SequenceRandom.h"
 #include "TestDoubles.h"
+#include "WindowSeams.h"
 
 #include <QAction>
 #include <QDir>
@@ -43,17 +41,10 @@ public:
     bool answer = true;
 };
 
-struct MenuFixture {
-    MenuFixture() : clock(QDateTime(QDate(2026, 3, 7), QTime(9, 5))) {
-        ctx = AppContext{.settings = &settings,
-                         .secrets = &secrets,
-                         .prompter = &prompter,
-                         .clock = &clock,
-                         .random = &random,
-                         .launcher = &launcher,
-                         .opener = &opener,
-                         .factoryDir = dir.filePath(QStringLiteral("program")),
-                         .dataDir = dir.filePath(QStringLiteral("program"))};
+struct MenuFixture : WindowSeams {
+    MenuFixture() {
+        ctx = contextWith(&settings, &launcher, &opener, dir.filePath(QStringLiteral("program")),
+                          dir.filePath(QStringLiteral("program")));
         QDir().mkpath(ctx.dataDir);
         window = std::make_unique<MainWindow>(ctx);
         MainWindow& w = *window;
@@ -75,10 +66,6 @@ struct MenuFixture {
 
     QTemporaryDir dir;
     MemorySettingsStore settings;
-    MemorySecretStore secrets;
-    ScriptedPrompter prompter;
-    FixedClock clock;
-    SequenceRandom random;
     NoLauncher launcher;
     RecordingOpener opener;
     AppContext ctx;

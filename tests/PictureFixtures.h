@@ -3,6 +3,8 @@
 // Small level pictures for the tests: JPEG files written by Qt, TGA files
 // written byte by byte as the game's tools write them.
 
+#include "FileBytes.h"
+
 #include <QByteArray>
 #include <QColor>
 #include <QDir>
@@ -40,14 +42,10 @@ inline QByteArray tga(int width, int height, QColor top, QColor rest) {
     return out;
 }
 
-inline bool writeFile(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
+using FileBytes::writeBytes;
 
 inline bool writeTga(const QString& path, int width, int height, QColor top, QColor rest) {
-    return writeFile(path, tga(width, height, top, rest));
+    return writeBytes(path, tga(width, height, top, rest));
 }
 
 // JPEG is lossy: a colour read back is near the one written.

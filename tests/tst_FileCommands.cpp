@@ -3,6 +3,7 @@
 // file As" (a file of the user's choice, unchecked), with their boxes, the
 // save dialog and the editor; and the written file on the real game server.
 #include "CatalogueFiles.h"
+#include "FileBytes.h"
 #include "MapRecord.h"
 #include "MapRecordFile.h"
 #include "MenuFixture.h"
@@ -19,10 +20,7 @@
 
 namespace {
 
-QByteArray readBytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using FileBytes::readBytes;
 
 // The configuration of the default options on a listen server, no maps,
 // no bots, no included file, as the File menu writes it.

@@ -89,7 +89,7 @@ void TestLevelPicture::find() {
         if (f.endsWith(u'/'))
             QVERIFY(QDir().mkpath(place(f)));
         else
-            QVERIFY(writeFile(place(f), "x"));
+            QVERIFY(writeBytes(place(f), "x"));
     }
     const LevelPicture::Source found = LevelPicture::find(program, game, entry);
     QCOMPARE(int(found.kind), kind);
@@ -138,7 +138,7 @@ void TestLevelPicture::unreadable() {
     QFETCH(bool, asTga);
     QTemporaryDir dir;
     const QString path = dir.filePath(asTga ? QStringLiteral("bad.tga") : QStringLiteral("bad.jpg"));
-    QVERIFY(writeFile(path, bytes));
+    QVERIFY(writeBytes(path, bytes));
     QVERIFY((asTga ? LevelPicture::readTga(path) : LevelPicture::readJpeg(path)).isNull());
     QVERIFY(LevelPicture::readJpeg(dir.filePath(QStringLiteral("missing.jpg"))).isNull());
     QVERIFY(LevelPicture::readTga(dir.filePath(QStringLiteral("missing.tga"))).isNull());
@@ -177,7 +177,7 @@ void TestLevelPicture::realLevelshots() {
             zip_fclose(f);
             QCOMPARE(got, zip_int64_t(st.size));
             const QString path = dir.filePath(QString::number(jpegs + tgas) + (isTga ? ".tga" : ".jpg"));
-            QVERIFY(writeFile(path, bytes));
+            QVERIFY(writeBytes(path, bytes));
             const QImage image = isTga ? LevelPicture::readTga(path) : LevelPicture::readJpeg(path);
             if (image.isNull() || image.width() < 16 || image.height() < 16)
                 failed.append(archive + u':' + name);

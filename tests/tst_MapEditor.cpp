@@ -4,14 +4,13 @@
 // Each case starts the program on a catalogue of its own.
 #include "AppContext.h"
 #include "CatalogueFixtures.h"
-#include "FixedClock.h"
 #include "MainWindow.h"
 #include "PictureFixtures.h"
 #include "ProfileTestStores.h"
 #include "ScriptedPrompter.h"
-#include "SequenceRandom.h"
 #include "TestDoubles.h"
 #include "WindowDriver.h"
+#include "WindowSeams.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -36,15 +35,11 @@ constexpr int Alpha = 1, Beta = 2, Gamma = 3, Delta = 4;
 
 const QColor Grey(128, 128, 128), Green(0, 200, 0);
 
-struct Run {
+struct Run : WindowSeams {
     QTemporaryDir dir;
     QString program = dir.filePath(QStringLiteral("program"));
     QString game = dir.filePath(QStringLiteral("game"));
-    ScriptedPrompter prompter;
     MemorySettingsStore settings;
-    MemorySecretStore secrets;
-    FixedClock clock{QDateTime(QDate(2026, 3, 7), QTime(9, 5))};
-    SequenceRandom random;
     NoLauncher launcher;
     NoOpener opener;
     AppContext ctx;
@@ -57,15 +52,7 @@ struct Run {
     explicit Run(const QByteArray& mapsel = QByteArray()) {
         QDir().mkpath(program);
         QDir().mkpath(game + QStringLiteral("/baseq3"));
-        ctx = AppContext{.settings = &settings,
-                         .secrets = &secrets,
-                         .prompter = &prompter,
-                         .clock = &clock,
-                         .random = &random,
-                         .launcher = &launcher,
-                         .opener = &opener,
-                         .factoryDir = program,
-                         .dataDir = program};
+        ctx = contextWith(&settings, &launcher, &opener, program, program);
         [&] {
             QVERIFY(writeBytes(mapsDat(), catalogue(Maps)));
             if (!mapsel.isEmpty())
@@ -273,7 +260,7 @@ void TestMapEditor::damagedPicture() {
     QFETCH(QString, picture);
     QFETCH(bool, previewKept);
     Run run("beta\r\ndelta\r\n");
-    QVERIFY(writeFile(run.program + u'/' + picture, "not a picture"));
+    QVERIFY(writeBytes(run.program + u'/' + picture, "not a picture"));
     // Behind the damaged one, a picture that is never reached.
     QVERIFY(writeTga(run.game + QStringLiteral("/baseq3/levelshots/delta.tga"), 8, 8, Qt::red, Qt::red));
     run.start();

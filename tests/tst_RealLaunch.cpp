@@ -96,6 +96,29 @@ QHash<QString, QString> infoPairs(const QByteArray& answer) {
     return pairs;
 }
 
+// The server's info once it answers, asked again while the launched server
+// runs; empty when it ended or never answered.
+QHash<QString, QString> infoOnceUp(MainWindow& w, int port, const QByteArray& request) {
+    QHash<QString, QString> info;
+    for (QDeadlineTimer deadline(2 * HangMs); !deadline.hasExpired() && w.ServerRunning();) {
+        info = infoPairs(ask(port, request));
+        if (!info.isEmpty())
+            break;
+        QTest::qWait(250);
+    }
+    return info;
+}
+
+// Whatever fails after the launch, the server a test started is ended.
+struct ServerEnder {
+    PosixProcessLauncher& launcher;
+    long long pid;
+    ~ServerEnder() {
+        if (pid > 0 && launcher.activate(pid))
+            ::kill(static_cast<pid_t>(pid), SIGKILL);
+    }
+};
+
 // The started process and every process below it.
 QList<long long> processTree(long long root) {
     QList<long long> tree{root};
@@ -150,16 +173,19 @@ bool makeGameFolder(const QString& dir) {
 class TestRealLaunch : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void serverComesUpAsConfigured();
     void hostileServerNameNeverReachesTheEngine();
     void trialFolderPlaysARotation();
 };
 
-void TestRealLaunch::serverComesUpAsConfigured() {
+void TestRealLaunch::initTestCase() {
     if (!QFileInfo(Engine).isExecutable() || QDir(GameData).entryList({"*.pk3"}).isEmpty())
         QFAIL("the game engine or its data are not installed (Debian packages openarena-server, "
               "openarena-data)");
+}
 
+void TestRealLaunch::serverComesUpAsConfigured() {
     PosixProcessLauncher launcher;
     LaunchFixture f(launcher);
     const QString game = f.dir.filePath("game");
@@ -197,27 +223,11 @@ void TestRealLaunch::serverComesUpAsConfigured() {
     QVERIFY(!w.ServerRunning());
     w.cmdStart_Click();
     const long long pid = w.ServerTaskID;
-    // Whatever fails below, the server this test started is ended.
-    struct Ender {
-        PosixProcessLauncher& launcher;
-        long long pid;
-        ~Ender() {
-            if (pid > 0 && launcher.activate(pid))
-                ::kill(static_cast<pid_t>(pid), SIGKILL);
-        }
-    } ender{launcher, pid};
+    const ServerEnder ender{launcher, pid};
     QCOMPARE(f.prompter.boxes().size(), 0);
     QVERIFY(pid > 0);
 
-    QHash<QString, QString> info;
-    QElapsedTimer waited;
-    waited.start();
-    while (waited.elapsed() < 2 * HangMs && w.ServerRunning()) {
-        info = infoPairs(ask(port, "getinfo brindlock"));
-        if (!info.isEmpty())
-            break;
-        QTest::qWait(250);
-    }
+    const QHash<QString, QString> info = infoOnceUp(w, port, "getinfo brindlock");
     QVERIFY2(!info.isEmpty(), "the server did not answer on loopback");
     QCOMPARE(info.value("hostname"), ServerName);
     QCOMPARE(info.value("gametype"), "3");
@@ -247,10 +257,6 @@ void TestRealLaunch::serverComesUpAsConfigured() {
 // refused at the launch: the engine is not started, and the configuration it
 // runs next is still the one written before.
 void TestRealLaunch::hostileServerNameNeverReachesTheEngine() {
-    if (!QFileInfo(Engine).isExecutable() || QDir(GameData).entryList({"*.pk3"}).isEmpty())
-        QFAIL("the game engine or its data are not installed (Debian packages openarena-server, "
-              "openarena-data)");
-
     PosixProcessLauncher launcher;
     LaunchFixture f(launcher);
     const QString game = f.dir.filePath("game");
@@ -325,9 +331,6 @@ void TestRealLaunch::hostileServerNameNeverReachesTheEngine() {
 // with no extra parameters but the loopback's. The server runs OpenArena's
 // protocol, so that OpenArena's client can join it.
 void TestRealLaunch::trialFolderPlaysARotation() {
-    if (!QFileInfo(Engine).isExecutable() || QDir(GameData).entryList({"*.pk3"}).isEmpty())
-        QFAIL("the game engine or its data are not installed (Debian packages openarena-server, "
-              "openarena-data)");
     PosixProcessLauncher launcher;
     LaunchFixture f(launcher);
     const QString game = f.dir.filePath("trial");
@@ -360,23 +363,10 @@ void TestRealLaunch::trialFolderPlaysARotation() {
 
     w.cmdStart_Click();
     const long long pid = w.ServerTaskID;
-    struct Ender {
-        PosixProcessLauncher& launcher;
-        long long pid;
-        ~Ender() {
-            if (pid > 0 && launcher.activate(pid))
-                ::kill(static_cast<pid_t>(pid), SIGKILL);
-        }
-    } ender{launcher, pid};
+    const ServerEnder ender{launcher, pid};
     QCOMPARE(f.prompter.boxes().size(), 0);
     QVERIFY(pid > 0);
-    QHash<QString, QString> info;
-    for (QDeadlineTimer deadline(2 * HangMs); !deadline.hasExpired() && w.ServerRunning();) {
-        info = infoPairs(ask(port, "getinfo trial"));
-        if (!info.isEmpty())
-            break;
-        QTest::qWait(250);
-    }
+    const QHash<QString, QString> info = infoOnceUp(w, port, "getinfo trial");
     QVERIFY2(!info.isEmpty(), "the trial server did not answer on loopback");
     QCOMPARE(info.value("mapname"), "oa_dm2");
     QCOMPARE(info.value("protocol"), "71");

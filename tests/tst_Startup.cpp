@@ -6,19 +6,16 @@
 #include "AppContext.h"
 #include "CatalogueStartup.h"
 #include "DesktopOpener.h"
-#include "FixedClock.h"
 #include "IniSettingsStore.h"
 #include "MainWindow.h"
 #include "MapRecord.h"
 #include "PathDialog.h"
 #include "ProcessLauncher.h"
 #include "ProfileTestStores.h"
-#include "ScriptedPrompter.h"
-#include "SecretStore.h"
-#include "SequenceRandom.h"
 #include "SingleInstance.h"
 #include "TestDoubles.h"
 #include "WindowDriver.h"
+#include "WindowSeams.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -92,14 +89,10 @@ MapRecord record(const QString& name, const QString& file, const QStringList& li
 const QStringList Kept{"20", "20", "0", "800", "320", "1000"};
 
 // One start of the program, as main() wires it, with every seam replaced.
-struct Run {
+struct Run : WindowSeams {
     QTemporaryDir dir;
     QString factoryDir, dataDir, gameDir, gameExe, settingsFile, lockFile;
     std::unique_ptr<FailableSettings> settings;
-    ScriptedPrompter prompter;
-    FixedClock clock{QDateTime(QDate(2026, 3, 7), QTime(9, 5))};
-    SequenceRandom random;
-    MemorySecretStore secrets;
     NoLauncher launcher;
     NoOpener opener;
     AppContext ctx;
@@ -127,15 +120,7 @@ struct Run {
         writeBytes(gameExe, "#!/bin/sh\nexit 0\n");
         QFile::setPermissions(gameExe, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         settings = std::make_unique<FailableSettings>(settingsFile);
-        ctx = AppContext{.settings = settings.get(),
-                         .secrets = &secrets,
-                         .prompter = &prompter,
-                         .clock = &clock,
-                         .random = &random,
-                         .launcher = &launcher,
-                         .opener = &opener,
-                         .factoryDir = factoryDir,
-                         .dataDir = dataDir};
+        ctx = contextWith(settings.get(), &launcher, &opener, factoryDir, dataDir);
     }
 
     QString mapsDat() const { return dataDir + QStringLiteral("/maps.dat"); }

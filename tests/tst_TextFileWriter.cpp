@@ -1,21 +1,14 @@
 // What an interrupted replacement leaves behind is cleared by the next write
 // to the same folder, and nothing else is.
 
+#include "FileBytes.h"
 #include "ScriptFixture.h"
 #include "ServerProfile.h"
 #include "TextFileWriter.h"
 
 #include <QTest>
 
-namespace {
-
-bool writeBytes(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).path());
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
-} // namespace
+using FileBytes::writeBytes;
 
 class TestTextFileWriter : public QObject {
     Q_OBJECT
