@@ -142,6 +142,8 @@ public:
     void LoadBotList();
     // Recounts the ticked entries into lblBotCount.
     void Countbots();
+    // The entries of BotList that are ticked.
+    int tickedBots() const;
     void BotList_Click();
     void BotList_MouseUp();
     void cmbBotTeam_Click();
