@@ -390,7 +390,6 @@ public:
     void btnStatus_Click();
     void mnuViewStatusBar_Click();
     class StatusWindow* m_statusWindow = nullptr;
-    class TipFilter* m_tipFilter = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -43,8 +43,8 @@ void MainWindow::connectStatusWindow() {
             item->setChecked(open);
     });
     onClick(btnStatus, [this] { btnStatus_Click(); });
-    m_tipFilter =
-        new TipFilter(centralWidget(), [this](const Tips::Row& row) { ShowTip(tipOf(*this, row)); });
+    // Owned by the surface it watches.
+    new TipFilter(centralWidget(), [this](const Tips::Row& row) { ShowTip(tipOf(*this, row)); });
 }
 
 void MainWindow::ShowTip(const QString& text) {
