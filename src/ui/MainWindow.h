@@ -142,6 +142,8 @@ public:
     void LoadBotList();
     // Recounts the ticked entries into lblBotCount.
     void Countbots();
+    // The entries of BotList that are ticked.
+    int tickedBots() const;
     void BotList_Click();
     void BotList_MouseUp();
     void cmbBotTeam_Click();
@@ -388,7 +390,6 @@ public:
     void btnStatus_Click();
     void mnuViewStatusBar_Click();
     class StatusWindow* m_statusWindow = nullptr;
-    class TipFilter* m_tipFilter = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

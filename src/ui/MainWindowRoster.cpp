@@ -61,12 +61,17 @@ void MainWindow::LoadBotList() {
         m_ctx.prompter->tell(BotRoster::ReadError, QString(), Prompter::Icon::None);
 }
 
-void MainWindow::Countbots() {
+int MainWindow::tickedBots() const {
     int ticked = 0;
     for (int i = 0; i < BotList->count(); ++i) {
         if (BotList->item(i)->checkState() == Qt::Checked)
             ++ticked;
     }
+    return ticked;
+}
+
+void MainWindow::Countbots() {
+    const int ticked = tickedBots();
     if (ticked == 0)
         ShowTip(BotRoster::NoBotsTip);
     lblBotCount->setText(BotRoster::countText(ticked));

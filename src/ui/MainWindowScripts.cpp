@@ -8,8 +8,6 @@
 #include "MapRecordFile.h"
 #include "ScriptContext.h"
 
-#include <QListWidget>
-
 void MainWindow::MakeBotScript() {
     MapRecordFile records(CatalogueFiles::mapsDat(context().dataDir));
     ScriptContext scripts = scriptContext(records);
@@ -20,9 +18,6 @@ ConfigWriter::Result MainWindow::WriteConfig(const QString& cfgFileName, bool ad
                                              const QString& txtCmdl) {
     MapRecordFile records(CatalogueFiles::mapsDat(context().dataDir));
     ScriptContext scripts = scriptContext(records);
-    QStringList selected;
-    for (int i = 0; i < SelMap->count(); ++i)
-        selected.append(SelMap->item(i)->text());
-    return ConfigWriter(scripts).WriteConfig(profile(), selected, CurMapRec, cfgFileName, addCmdLine,
+    return ConfigWriter(scripts).WriteConfig(profile(), selectedEntries(), CurMapRec, cfgFileName, addCmdLine,
                                              txtCmdl);
 }

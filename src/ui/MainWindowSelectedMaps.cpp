@@ -187,10 +187,7 @@ void MainWindow::cmdRandomize_Click() {
         return;
     }
     BusyPointer busy(this);
-    QStringList entries;
-    entries.reserve(SelMap->count());
-    for (int i = 0; i < SelMap->count(); ++i)
-        entries.append(SelMap->item(i)->text());
+    QStringList entries = selectedEntries();
     int selected = SelMap->currentRow();
     SystemRandom fallback;
     SelectedMaps::shuffle(entries, selected, m_ctx.random ? *m_ctx.random : fallback);

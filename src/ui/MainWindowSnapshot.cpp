@@ -12,18 +12,12 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
-namespace {
-QAction* findAction(const QObject* window, const char* name) {
-    return window->findChild<QAction*>(QString::fromLatin1(name));
-}
-} // namespace
-
 ServerProfile MainWindow::profile() const {
     ServerProfile p;
-    const QAction* status = findAction(this, "mnuViewStatusBar");
+    const QAction* status = menuAction("mnuViewStatusBar");
     p.statusWindowOpen = status ? status->isChecked() : StatusWindowShown;
     p.lastTab = SSTab1->currentIndex();
-    const QAction* mapCheck = findAction(this, "mnuSettingsMapCheck");
+    const QAction* mapCheck = menuAction("mnuSettingsMapCheck");
     p.checkNewMaps = mapCheck ? mapCheck->isChecked() : MapCheckAtStartup;
 
     p.txtServerName = txtServerName->text();
@@ -176,6 +170,6 @@ void MainWindow::applyProfile(const ServerProfile& p) {
     setBoxText(txtCfg, p.txtCfg);
 
     MapCheckAtStartup = p.checkNewMaps;
-    if (QAction* a = findAction(this, "mnuSettingsMapCheck"))
+    if (QAction* a = menuAction("mnuSettingsMapCheck"))
         a->setChecked(p.checkNewMaps);
 }

@@ -9,18 +9,8 @@
 
 #include <QAction>
 #include <QLabel>
-#include <QListWidget>
 
 namespace {
-
-int tickedBots(const QListWidget* roster) {
-    int ticked = 0;
-    for (int i = 0; i < roster->count(); ++i) {
-        if (roster->item(i)->checkState() == Qt::Checked)
-            ++ticked;
-    }
-    return ticked;
-}
 
 // The tip of a row, built from the window's state when the row says so.
 QString tipOf(const MainWindow& w, const Tips::Row& row) {
@@ -31,7 +21,7 @@ QString tipOf(const MainWindow& w, const Tips::Row& row) {
     case Tips::Built::MasterServers:
         return Tips::masterServersTip();
     case Tips::Built::BotCount:
-        return Tips::botCountTip(tickedBots(w.BotList));
+        return Tips::botCountTip(w.tickedBots());
     case Tips::Built::Version:
         return Tips::versionTip(w.lblVersion->text());
     case Tips::Built::None:
@@ -53,8 +43,8 @@ void MainWindow::connectStatusWindow() {
             item->setChecked(open);
     });
     onClick(btnStatus, [this] { btnStatus_Click(); });
-    m_tipFilter =
-        new TipFilter(centralWidget(), [this](const Tips::Row& row) { ShowTip(tipOf(*this, row)); });
+    // Owned by the surface it watches.
+    new TipFilter(centralWidget(), [this](const Tips::Row& row) { ShowTip(tipOf(*this, row)); });
 }
 
 void MainWindow::ShowTip(const QString& text) {

@@ -64,9 +64,6 @@ void SecretWindow::setOwner(QWidget* owner) {
 }
 
 void SecretWindow::showEvent(QShowEvent* event) {
-    if (m_owner)
-        move(m_owner->window()->frameGeometry().center() - rect().center());
-    else
-        WindowPlacement::centreOnOwner(this);
+    WindowPlacement::centreOnOwner(this, m_owner ? m_owner.data() : parentWidget());
     QDialog::showEvent(event);
 }

@@ -7,8 +7,12 @@
 namespace WindowPlacement {
 
 void centreOnOwner(QWidget* window) {
+    centreOnOwner(window, window->parentWidget());
+}
+
+void centreOnOwner(QWidget* window, const QWidget* owner) {
     QRect area;
-    if (const QWidget* owner = window->parentWidget())
+    if (owner)
         area = owner->window()->frameGeometry();
     else if (const QScreen* screen = QGuiApplication::primaryScreen())
         area = screen->availableGeometry();
