@@ -7,6 +7,7 @@
 #include "CatalogueFiles.h"
 #include "CatalogueFixtures.h"
 #include "MainWindow.h"
+#include "MapNameList.h"
 #include "MapRecordFile.h"
 #include "ScriptedPrompter.h"
 #include "SequenceRandom.h"
@@ -48,10 +49,9 @@ public:
         w.connectSelectedMaps();
         // The map editor's click in either list, as every caller relies on
         // it; each click is noted.
-        const auto noted = [this](QListWidget* list, void (MainWindow::*click)()) {
+        const auto noted = [this](QListView* list, void (MainWindow::*click)()) {
             window->onClick(list, [this, list, click] {
-                const QListWidgetItem* item = list->currentItem();
-                clicks << list->objectName() + u' ' + (item ? item->text() : QString());
+                clicks << list->objectName() + u' ' + list->currentIndex().data().toString();
                 (window.get()->*click)();
             });
         };
@@ -69,16 +69,17 @@ public:
     QString mapsDat() const { return CatalogueFiles::mapsDat(m_program.path()); }
     QString programFile(const QString& name) const { return m_program.path() + u'/' + name; }
 
-    static QStringList entries(const QListWidget* list) {
+    static QStringList entries(const QListView* list) {
         QStringList out;
-        for (int i = 0; i < list->count(); ++i)
-            out.append(list->item(i)->text());
+        const QAbstractItemModel* model = list->model();
+        for (int i = 0; i < model->rowCount(); ++i)
+            out.append(model->index(i, 0).data().toString());
         return out;
     }
     QList<int> highlighted() const {
         QList<int> out;
         for (int i = 0; i < window->MapList->count(); ++i)
-            if (window->MapList->item(i)->isSelected())
+            if (window->MapList->isRowSelected(i))
                 out.append(i);
         return out;
     }
@@ -96,20 +97,20 @@ public:
         MainWindow::Quiet quiet(*window);
         window->MapList->clearSelection();
         for (int row : rows)
-            window->MapList->item(row)->setSelected(true);
+            window->MapList->setRowSelected(row, true);
     }
 
     WindowDriver driver() { return WindowDriver(window.get()); }
 
     // A click on an entry, with the keys held.
-    void clickEntry(QListWidget* list, int row, Qt::KeyboardModifiers keys = {}) {
-        const QRect r = list->visualItemRect(list->item(row));
+    void clickEntry(QListView* list, int row, Qt::KeyboardModifiers keys = {}) {
+        const QRect r = list->visualRect(list->model()->index(row, 0));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, keys, r.center());
     }
     // As the window system delivers it: a click, then the second press as a
     // double click (QTest sends a widget only the latter).
-    void doubleClickEntry(QListWidget* list, int row) {
-        const QRect r = list->visualItemRect(list->item(row));
+    void doubleClickEntry(QListView* list, int row) {
+        const QRect r = list->visualRect(list->model()->index(row, 0));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, r.center());
         QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, r.center());
@@ -118,7 +119,7 @@ public:
     // The right button on the Available list, then the menu item chosen with
     // the mouse (none: the menu is left open).
     void popUp(const char* item = nullptr) {
-        QListWidget* list = window->MapList;
+        MapNameList* list = window->MapList;
         QTest::mouseClick(list->viewport(), Qt::RightButton, {}, QPoint(10, 4));
         QMenu* menu = window->mnuMapList;
         QVERIFY(menu->isVisible());

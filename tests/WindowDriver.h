@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTabBar>
@@ -64,11 +65,11 @@ public:
     // it, in a drop-down list by opening it and clicking the entry.
     void choose(const QString& name, int row) {
         QWidget* w = find(name);
-        if (auto* list = qobject_cast<QListWidget*>(w)) {
-            QListWidgetItem* item = list->item(row);
-            QVERIFY2(item, qPrintable(name));
-            list->scrollToItem(item);
-            const QRect r = list->visualItemRect(item);
+        if (auto* list = qobject_cast<QListView*>(w)) {
+            const QModelIndex entry = list->model()->index(row, 0);
+            QVERIFY2(entry.isValid(), qPrintable(name));
+            list->scrollTo(entry);
+            const QRect r = list->visualRect(entry);
             // Right of any check mark, on the entry's text.
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(r.right() - 4, r.center().y()));
         } else if (auto* combo = qobject_cast<QComboBox*>(w)) {

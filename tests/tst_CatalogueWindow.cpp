@@ -1,6 +1,7 @@
 #include "CatalogueFiles.h"
 #include "CatalogueFixtures.h"
 #include "MainWindow.h"
+#include "MapNameList.h"
 #include "MapSearchWindow.h"
 #include "ScriptedPrompter.h"
 #include "WindowDriver.h"
@@ -22,10 +23,11 @@ using namespace Fixtures;
 
 namespace {
 
-QStringList entries(const QListWidget* list) {
+QStringList entries(const QListView* list) {
     QStringList out;
-    for (int i = 0; i < list->count(); ++i)
-        out.append(list->item(i)->text());
+    const QAbstractItemModel* model = list->model();
+    for (int i = 0; i < model->rowCount(); ++i)
+        out.append(model->index(i, 0).data().toString());
     return out;
 }
 
@@ -76,8 +78,9 @@ void TestCatalogueWindow::init() {
     m_w->Picture3->setEnabled(true);
     // Stand-ins for the map editor's click handlers: which entry is current
     // when they run.
-    m_w->onClick(m_w->MapList,
-                 [this] { m_clicks << QStringLiteral("MapList ") + m_w->MapList->currentItem()->text(); });
+    m_w->onClick(m_w->MapList, [this] {
+        m_clicks << QStringLiteral("MapList ") + m_w->MapList->text(m_w->MapList->currentRow());
+    });
     m_w->onClick(m_w->SelMap,
                  [this] { m_clicks << QStringLiteral("SelMap ") + m_w->SelMap->currentItem()->text(); });
 
@@ -214,20 +217,17 @@ void TestCatalogueWindow::fullCatalogueFromTheButton() {
     QCOMPARE(m_w->MapList->count(), MapRecordFile::MaxRecords);
 }
 
-// A reload that finds the same maps keeps the items, yet leaves the list as
-// a fresh fill does: the first entry current and alone selected, its click
-// handler run again.
+// A reload that finds the same maps leaves the list as a fresh fill does:
+// the first entry current and alone selected, its click handler run again.
 void TestCatalogueWindow::reloadOfUnchangedListsStartsAfresh() {
     m_w->LoadMaps();
-    const QListWidgetItem* first = m_w->MapList->item(0);
     m_w->MapList->setCurrentRow(2, QItemSelectionModel::ClearAndSelect);
-    m_w->MapList->item(1)->setSelected(true);
+    m_w->MapList->setRowSelected(1, true);
     m_clicks.clear();
     m_w->LoadMaps();
-    QCOMPARE(m_w->MapList->item(0), first);
     QCOMPARE(entries(m_w->MapList), (QStringList{"Alpha", "beta", "zeta"}));
     QCOMPARE(m_w->MapList->currentRow(), 0);
-    QCOMPARE(m_w->MapList->selectedItems().size(), 1);
+    QCOMPARE(m_w->MapList->selectedRows(), QList<int>{0});
     QCOMPARE(m_clicks, (QStringList{"MapList Alpha", "SelMap beta"}));
     QCOMPARE(m_w->Frame14->title(), QStringLiteral("3 Available Maps"));
 }

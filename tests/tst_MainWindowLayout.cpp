@@ -4,6 +4,7 @@
 #include "IniSettingsStore.h"
 #include "MainWindow.h"
 #include "MapDialog.h"
+#include "MapNameList.h"
 #include "MapSearchWindow.h"
 #include "ProfileCompare.h"
 #include "SecretWindow.h"
@@ -263,7 +264,8 @@ void TestMainWindowLayout::window() {
     QCOMPARE(w.BotTeam[99], 0);
     QCOMPARE(w.BotSkill[0], 1);
     QCOMPARE(w.MapList->selectionMode(), QAbstractItemView::ExtendedSelection);
-    QVERIFY(w.MapList->isSortingEnabled());
+    // Tens of thousands of one-line entries: the list must not measure each.
+    QVERIFY(w.MapList->uniformItemSizes());
     QCOMPARE(w.SelMap->selectionMode(), QAbstractItemView::SingleSelection);
     QVERIFY(!w.SelMap->isSortingEnabled());
     QCOMPARE(w.Image1->pixmap().size(), QSize(380, 84));   // the About page's banner
@@ -453,12 +455,12 @@ void TestMainWindowLayout::writesRunHandlersOnce() {
     w.cmbGameType->setCurrentIndex(0); // a direct write runs it too, once
     QCOMPARE(runs.value("cmbGameType"), 2);
 
-    w.MapList->addItems({"a", "b", "c"});
+    w.MapList->setNames({"a", "b", "c"});
     QVERIFY(w.setListIndex(w.MapList, 1));
     QCOMPARE(runs.value("MapList"), 1);
     QVERIFY(w.setListIndex(w.MapList, -1));
     QCOMPARE(runs.value("MapList"), 2);
-    QVERIFY(w.MapList->selectedItems().isEmpty());
+    QVERIFY(w.MapList->selectedRows().isEmpty());
 
     w.setBoxText(w.txtMOTD, QStringLiteral("hello"));
     QCOMPARE(runs.value("txtMOTD"), 1);

@@ -5,6 +5,7 @@
 #include "AppContext.h"
 #include "CatalogueFixtures.h"
 #include "MainWindow.h"
+#include "MapNameList.h"
 #include "PictureFixtures.h"
 #include "ProfileTestStores.h"
 #include "ScriptedPrompter.h"
@@ -414,7 +415,7 @@ void TestMapEditor::closingKeepsEveryRecord() {
         if (p[0] == QLatin1String("key")) {
             d.keyClick(p[1], Qt::Key_Down);
         } else if (p[0] == QLatin1String("code")) {
-            QVERIFY(w.setListIndex(w.findChild<QListWidget*>(p[1]), p[2].toInt()));
+            QVERIFY(w.setListIndex(w.findChild<QListView*>(p[1]), p[2].toInt()));
         } else if (p[0] == QLatin1String("gone")) {
             // The map got another file name on disk.
             expected = withRecord(expected, Gamma, record(QStringLiteral("omega")));

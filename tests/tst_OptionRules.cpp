@@ -4,6 +4,7 @@
 // matching maps; the synchronous-clients question; "Edit" of the included
 // config file.
 #include "GameKinds.h"
+#include "MapNameList.h"
 #include "RulesFixture.h"
 
 #include <QCheckBox>
@@ -358,7 +359,7 @@ void TestOptionRules::mapSuggestion() {
         for (const QString& name : available)
             w.addAvailableMap(name);
         for (int i = 0; i < w.MapList->count(); ++i)
-            w.MapList->item(i)->setSelected(highlighted.contains(w.MapList->item(i)->text()));
+            w.MapList->setRowSelected(i, highlighted.contains(w.MapList->text(i)));
         w.SelMap->clear();
         w.SelMap->addItems({QStringLiteral("q3dm1"), QStringLiteral("q3ctf1")});
     }
@@ -387,7 +388,7 @@ void TestOptionRules::mapSuggestion() {
         QCOMPARE(w.Frame15->title(), QStringLiteral("%1 Maps Selected").arg(selected.size()));
     // The offer reads the highlighting and leaves it alone.
     for (int i = 0; i < w.MapList->count(); ++i)
-        QCOMPARE(w.MapList->item(i)->isSelected(), highlighted.contains(w.MapList->item(i)->text()));
+        QCOMPARE(w.MapList->isRowSelected(i), highlighted.contains(w.MapList->text(i)));
 }
 
 // The game type set by the start asks nothing, even with tourney maps to

@@ -4,6 +4,7 @@
 
 #include "CommandLine.h"
 #include "LaunchFixture.h"
+#include "MapNameList.h"
 #include "PosixProcessLauncher.h"
 
 #include <QCheckBox>
@@ -349,7 +350,7 @@ void TestRealLaunch::trialFolderPlaysARotation() {
     QCOMPARE(f.prompter.boxes().size(), 0);
     QStringList available;
     for (int i = 0; i < w.MapList->count(); ++i)
-        available << w.MapList->item(i)->text();
+        available << w.MapList->text(i);
     QVERIFY2(available.size() >= 50, qPrintable(available.join(u' ')));
     QVERIFY(available.contains("oa_dm1") && available.contains("oa_dm2") && available.contains("oa_ctf2"));
     {

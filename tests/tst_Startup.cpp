@@ -8,6 +8,7 @@
 #include "DesktopOpener.h"
 #include "IniSettingsStore.h"
 #include "MainWindow.h"
+#include "MapNameList.h"
 #include "MapRecord.h"
 #include "PathDialog.h"
 #include "ProcessLauncher.h"
@@ -547,12 +548,12 @@ void TestStartup::readOnlyFactoryFreshDataFolder() {
 
     {
         MainWindow::Quiet quiet(w);
-        w.SelMap->addItem(w.MapList->item(0)->text());
+        w.SelMap->addItem(w.MapList->text(0));
     }
     w.close();
     QCOMPARE(run.ends, 1);
     QVERIFY(run.prompter.boxes().isEmpty());
-    QCOMPARE(readBytes(run.mapsel()), w.MapList->item(0)->text().toLatin1() + "\r\n");
+    QCOMPARE(readBytes(run.mapsel()), w.MapList->text(0).toLatin1() + "\r\n");
     QCOMPARE(treeOf(run.factoryDir), factoryBefore);
 
     // A bot list the user has is theirs: the next start keeps it.
@@ -755,8 +756,8 @@ void TestStartup::startupLoadsListsAndOptions() {
     MainWindow& w = *run.window;
     QVERIFY(w.isVisible());
     QVERIFY(run.prompter.boxes().isEmpty());
-    QVERIFY(!w.MapList->findItems(QStringLiteral("newmap"), Qt::MatchExactly).isEmpty());
-    QVERIFY(!w.MapList->findItems(QStringLiteral("q3dm17"), Qt::MatchExactly).isEmpty());
+    QVERIFY(w.MapList->rowOf(QStringLiteral("newmap")) >= 0);
+    QVERIFY(w.MapList->rowOf(QStringLiteral("q3dm17")) >= 0);
     QCOMPARE(w.SelMap->count(), 2);
     QCOMPARE(w.SelMap->item(0)->text(), QStringLiteral("q3dm17"));
     QCOMPARE(w.txtServerName->text(), QStringLiteral("Friday frags"));
@@ -853,8 +854,7 @@ void TestStartup::shutdownWriteBack() {
     const QByteArray before = readBytes(run.mapsDat());
     {
         MainWindow::Quiet quiet(w);
-        w.MapList->clear();
-        w.MapList->addItems({QStringLiteral("q3ctf1"), QStringLiteral("q3dm2"), QStringLiteral("q3dm3")});
+        w.MapList->setNames({QStringLiteral("q3ctf1"), QStringLiteral("q3dm2"), QStringLiteral("q3dm3")});
         w.MapList->setCurrentRow(row);
     }
     w.CurMapRec = curMapRec;
@@ -894,8 +894,7 @@ void TestStartup::failingRecordWriteIsReported() {
     const QByteArray before = readBytes(run.mapsDat());
     {
         MainWindow::Quiet quiet(w);
-        w.MapList->clear();
-        w.MapList->addItems({QStringLiteral("a"), QStringLiteral("b")});
+        w.MapList->setNames({QStringLiteral("a"), QStringLiteral("b")});
         w.MapList->setCurrentRow(1);
     }
     w.CurMapRec = 500; // no such record

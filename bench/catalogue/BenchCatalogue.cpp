@@ -28,6 +28,7 @@
 #include "MapDefaults.h"
 #include "MapLists.h"
 #include "MapListsView.h"
+#include "MapNameList.h"
 #include "MapRecordFile.h"
 #include "MapSearch.h"
 #include "MapSearchProgress.h"

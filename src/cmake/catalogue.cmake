@@ -15,4 +15,6 @@ target_sources(brindlock_maps PRIVATE
 )
 target_sources(brindlock_ui PRIVATE
     ui/MainWindowCatalogue.cpp
+    ui/MapNameList.cpp ui/MapNameList.h
+    ui/MapNameModel.cpp ui/MapNameModel.h
 )

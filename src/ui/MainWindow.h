@@ -13,6 +13,7 @@
 #include <array>
 #include <functional>
 
+class QListView;
 class QMouseEvent;
 struct MapDefaults;
 
@@ -77,7 +78,7 @@ public:
     // Selected position, -1 for none. Runs the click handler when it changes.
     // A position the list does not have changes nothing and answers false.
     bool setListIndex(QComboBox* list, int position);
-    bool setListIndex(QListWidget* list, int position);
+    bool setListIndex(QListView* list, int position);
     // Sets the text, whole whatever the box's typed maximum; runs the change
     // handler. A drop-down list that cannot be typed in selects the entry
     // with exactly this text (none when there is none) as setListIndex does.
@@ -261,7 +262,7 @@ public:
     // the name box holds more than blanks; false when that write failed.
     bool writeBackMapEditor();
     // The steps after the write-back, for the current entry of either list.
-    void showListedMap(QListWidget* list, bool available);
+    void showListedMap(QListView* list, bool available);
     void showLevelPicture(const QString& entry);
 
     // ---- selected maps (MainWindowSelectedMaps.cpp) ----

@@ -9,6 +9,7 @@
 #include "MapDefaultsApplier.h"
 #include "MapLists.h"
 #include "MapListsView.h"
+#include "MapNameList.h"
 #include "MapRecordFile.h"
 #include "MapSearch.h"
 #include "MapSearchProgress.h"
@@ -28,44 +29,13 @@
 
 namespace {
 
-// MapList keeps its entries in alphabetical order without regard to case,
-// which QListWidget's own comparison does not do: entries go in at the place
-// this order gives them, with the list's sorting off meanwhile.
-int availablePosition(const QListWidget* list, const QString& entry) {
-    // Before any entry that compares equal, as a sorted insert puts it.
-    int low = 0;
-    int high = list->count();
-    while (low < high) {
-        const int mid = low + (high - low) / 2;
-        if (MapLists::before(list->item(mid)->text(), entry))
-            low = mid + 1;
-        else
-            high = mid;
-    }
-    return low;
-}
-
 class WindowLists : public MapListsView {
 public:
     explicit WindowLists(MainWindow& w) : m_w(w) {}
 
     void setAvailableMaps(const QStringList& sortedEntries) override {
         MainWindow::Quiet quiet(m_w);
-        QListWidget* list = m_w.MapList;
-        // The same entries again (a start-up search that found nothing new
-        // is followed by the start-up's own reload): the items stay, in the
-        // state a fresh fill leaves, with no current entry and none selected.
-        if (holds(list, sortedEntries)) {
-            list->setCurrentRow(-1);
-            list->clearSelection();
-            return;
-        }
-        // Already in order: all rows go in as one insertion, with sorting off,
-        // instead of a sorted insert and a view update per entry.
-        list->setSortingEnabled(false);
-        list->clear();
-        list->addItems(sortedEntries);
-        list->setSortingEnabled(true);
+        m_w.MapList->setNames(sortedEntries);
     }
     void selectAvailableMap(int position) override { m_w.setListIndex(m_w.MapList, position); }
     int selectedMapCount() const override { return m_w.SelMap->count(); }
@@ -82,16 +52,6 @@ public:
     }
 
 private:
-    static bool holds(const QListWidget* list, const QStringList& entries) {
-        if (list->count() != entries.size())
-            return false;
-        for (int i = 0; i < list->count(); ++i) {
-            if (list->item(i)->text() != entries.at(i))
-                return false;
-        }
-        return true;
-    }
-
     MainWindow& m_w;
 };
 
@@ -169,8 +129,6 @@ MapDefaults MainWindow::mapDefaults() const {
 }
 
 void MainWindow::connectCatalogue() {
-    MapList->setSortingEnabled(true);
-    MapList->setSelectionMode(QAbstractItemView::ExtendedSelection);
     SelMap->setSortingEnabled(false);
     SelMap->setSelectionMode(QAbstractItemView::SingleSelection);
     onClick(cmdSearchMaps, [this] { cmdSearchMaps_Click(); });
@@ -179,9 +137,7 @@ void MainWindow::connectCatalogue() {
 
 void MainWindow::addAvailableMap(const QString& name) {
     Quiet quiet(*this);
-    MapList->setSortingEnabled(false);
-    MapList->insertItem(availablePosition(MapList, name), name);
-    MapList->setSortingEnabled(true);
+    MapList->insertSorted(name);
 }
 
 void MainWindow::takeMapEditor() {

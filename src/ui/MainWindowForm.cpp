@@ -2,6 +2,7 @@
 
 #include "AppInfo.h"
 #include "FormGeometry.h"
+#include "MapNameList.h"
 #include "TriStateCheckBox.h"
 
 #include <QCheckBox>
@@ -300,12 +301,8 @@ void MainWindowForm::buildBotsPage(QWidget* page) {
 
 void MainWindowForm::buildMapsPage(QWidget* page) {
     Frame14 = makeFrame(page, "Frame14", QStringLiteral("Available Maps"), 4, 2, 152, 246);
-    MapList = makeListBox(Frame14, "MapList", 8, 18, 136, 148);
-    MapList->setSortingEnabled(true);
-    MapList->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    // Every entry is one line of the same font: the list's layout need not
-    // measure each of its tens of thousands of entries.
-    MapList->setUniformItemSizes(true);
+    MapList = named(new MapNameList(Frame14), "MapList");
+    MapList->setGeometry(8, 18, 136, 148);
     cmdMapTourney = makeButton(Frame14, "cmdMapTourney", QStringLiteral("Tourney"), 8, 170, 66);
     cmdAddSelMap = makeButton(Frame14, "cmdAddSelMap", QStringLiteral(">>"), 78, 170, 66);
     cmdMapCtf = makeButton(Frame14, "cmdMapCtf", QStringLiteral("CTF"), 8, 194, 66);

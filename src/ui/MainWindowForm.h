@@ -11,6 +11,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class MapNameList;
 class QMainWindow;
 class QPushButton;
 class QRadioButton;
@@ -98,7 +99,7 @@ public:
 
     // Maps page
     QGroupBox* Frame14 = nullptr;
-    QListWidget* MapList = nullptr;
+    MapNameList* MapList = nullptr;
     QPushButton* cmdMapTourney = nullptr;
     QPushButton* cmdAddSelMap = nullptr;
     QPushButton* cmdMapCtf = nullptr;

@@ -5,6 +5,7 @@
 
 #include "FieldRules.h"
 #include "FileListing.h"
+#include "MapNameList.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -69,6 +70,14 @@ void MainWindow::connectUserSignals(QObject* control) {
         list->viewport()->installEventFilter(this);
         return;
     }
+    if (auto* list = qobject_cast<MapNameList*>(control)) {
+        connect(list, &MapNameList::currentRowChanged, this, [this, list](int) {
+            if (m_quiet == 0)
+                runClick(list);
+        });
+        list->viewport()->installEventFilter(this);
+        return;
+    }
     if (auto* edit = qobject_cast<QLineEdit*>(control)) {
         connect(edit, &QLineEdit::textChanged, this, [this, edit](const QString&) {
             if (m_quiet == 0)
@@ -94,7 +103,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     QObject* control = watched;
     // Lists get their mouse events through the viewport, the tab strip
     // through its bar.
-    if (auto* parentList = qobject_cast<QListWidget*>(watched->parent());
+    if (auto* parentList = qobject_cast<QListView*>(watched->parent());
         parentList && parentList->viewport() == watched)
         control = parentList;
     if (SSTab1 && watched == SSTab1->tabBar())
@@ -111,7 +120,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
             (*it)(me);
         // Widgets without a click signal of their own.
         const bool ownSignal = qobject_cast<QAbstractButton*>(control) || qobject_cast<QComboBox*>(control) ||
-                               qobject_cast<QListWidget*>(control) || qobject_cast<QTabWidget*>(control);
+                               qobject_cast<QListView*>(control) || qobject_cast<QTabWidget*>(control);
         auto* w = qobject_cast<QWidget*>(control);
         if (!ownSignal && me->button() == Qt::LeftButton && w && w->rect().contains(me->position().toPoint()))
             runClick(control);
@@ -140,7 +149,7 @@ void MainWindow::onChange(QObject* control, Handler handler) {
 void MainWindow::onDoubleClick(QObject* control, Handler handler) {
     m_doubleClick.insert(control, std::move(handler));
     connectUserSignals(control);
-    if (auto* list = qobject_cast<QListWidget*>(control))
+    if (auto* list = qobject_cast<QListView*>(control))
         list->viewport()->installEventFilter(this);
     else
         control->installEventFilter(this);
@@ -149,7 +158,7 @@ void MainWindow::onDoubleClick(QObject* control, Handler handler) {
 void MainWindow::onMouseDown(QObject* control, std::function<void(QMouseEvent*)> handler) {
     m_mouseDown.insert(control, std::move(handler));
     connectUserSignals(control);
-    if (auto* list = qobject_cast<QListWidget*>(control))
+    if (auto* list = qobject_cast<QListView*>(control))
         list->viewport()->installEventFilter(this);
     else if (control != SSTab1)
         control->installEventFilter(this);
@@ -158,7 +167,7 @@ void MainWindow::onMouseDown(QObject* control, std::function<void(QMouseEvent*)>
 void MainWindow::onMouseUp(QObject* control, std::function<void(QMouseEvent*)> handler) {
     m_mouseUp.insert(control, std::move(handler));
     connectUserSignals(control);
-    if (auto* list = qobject_cast<QListWidget*>(control))
+    if (auto* list = qobject_cast<QListView*>(control))
         list->viewport()->installEventFilter(this);
     else if (control != SSTab1)
         control->installEventFilter(this);
@@ -238,18 +247,20 @@ bool MainWindow::setListIndex(QComboBox* list, int position) {
     return true;
 }
 
-bool MainWindow::setListIndex(QListWidget* list, int position) {
-    if (position < -1 || position >= list->count())
+bool MainWindow::setListIndex(QListView* list, int position) {
+    const QAbstractItemModel* model = list->model();
+    if (position < -1 || position >= model->rowCount())
         return false;
-    if (list->currentRow() == position)
+    if (list->currentIndex().row() == position)
         return true;
     {
         Quiet q(*this);
         if (position < 0) {
-            list->setCurrentRow(-1);
+            list->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
             list->clearSelection();
         } else {
-            list->setCurrentRow(position, QItemSelectionModel::ClearAndSelect);
+            list->selectionModel()->setCurrentIndex(model->index(position, 0),
+                                                    QItemSelectionModel::ClearAndSelect);
         }
     }
     runClick(list);

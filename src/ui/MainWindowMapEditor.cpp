@@ -2,6 +2,8 @@
 // write-back into the record it is tied to, and the level picture.
 #include "MainWindow.h"
 
+#include "MapNameList.h"
+
 #include "CatalogueFiles.h"
 #include "LevelPicture.h"
 #include "MapNameCheck.h"
@@ -33,7 +35,7 @@ QString notInCatalogueText(const QString& entry) {
 // double click is the double click's.
 class SameEntryClick : public QObject {
 public:
-    SameEntryClick(MainWindow& w, QListWidget* list) : QObject(list), m_w(w), m_list(list) {
+    SameEntryClick(MainWindow& w, QListView* list) : QObject(list), m_w(w), m_list(list) {
         list->viewport()->installEventFilter(this);
     }
 
@@ -43,7 +45,7 @@ protected:
         case QEvent::MouseButtonPress:
             if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
                 m_armed = true;
-                m_rowAtPress = m_list->currentRow();
+                m_rowAtPress = m_list->currentIndex().row();
             }
             break;
         case QEvent::MouseButtonDblClick:
@@ -54,8 +56,8 @@ protected:
             if (!m_armed || me->button() != Qt::LeftButton)
                 break;
             m_armed = false;
-            const QListWidgetItem* item = m_list->itemAt(me->position().toPoint());
-            if (item && item == m_list->currentItem() && m_list->currentRow() == m_rowAtPress)
+            const QModelIndex entry = m_list->indexAt(me->position().toPoint());
+            if (entry.isValid() && entry == m_list->currentIndex() && entry.row() == m_rowAtPress)
                 m_w.runClick(m_list);
             break;
         }
@@ -67,7 +69,7 @@ protected:
 
 private:
     MainWindow& m_w;
-    QListWidget* m_list;
+    QListView* m_list;
     bool m_armed = false;
     int m_rowAtPress = -1;
 };
@@ -99,9 +101,8 @@ bool MainWindow::writeBackMapEditor() {
     return MapRecordFile(CatalogueFiles::mapsDat(m_ctx.dataDir)).write(CurMapRec, MapRec);
 }
 
-void MainWindow::showListedMap(QListWidget* list, bool available) {
-    const QListWidgetItem* current = list->currentItem();
-    const QString entry = current ? current->text() : QString();
+void MainWindow::showListedMap(QListView* list, bool available) {
+    const QString entry = list->currentIndex().data().toString();
     // Untied until the fields below show the record, so that no write-back
     // in between puts one map's fields into another's record.
     CurMapRec = -1;

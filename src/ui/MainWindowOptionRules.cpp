@@ -6,6 +6,7 @@
 #include "DesktopOpener.h"
 #include "GameKinds.h"
 #include "GameLayout.h"
+#include "MapNameList.h"
 #include "Prompter.h"
 #include "TextRules.h"
 
@@ -28,11 +29,14 @@ void enable(std::initializer_list<QWidget*> controls, bool on) {
 
 // Whether the Available list's highlighting differs from "exactly the maps
 // whose name holds the word" (letters compared as they are).
-bool highlightDiffers(const QListWidget* list, const QString& word) {
-    const int count = list->count();
-    for (int i = 0; i < count; ++i) {
-        const QListWidgetItem* item = list->item(i);
-        if (item->text().contains(word, Qt::CaseSensitive) != item->isSelected())
+bool highlightDiffers(const MapNameList* list, const QString& word) {
+    const QList<int> highlighted = list->selectedRows();
+    auto next = highlighted.cbegin();
+    for (int row = 0; row < list->count(); ++row) {
+        const bool isHighlighted = next != highlighted.cend() && *next == row;
+        if (isHighlighted)
+            ++next;
+        if (list->text(row).contains(word, Qt::CaseSensitive) != isHighlighted)
             return true;
     }
     return false;

@@ -6,6 +6,7 @@
 #include "CatalogueFiles.h"
 #include "MapDefaults.h"
 #include "MapDialog.h"
+#include "MapNameList.h"
 #include "MapRecordFile.h"
 #include "Prompter.h"
 #include "RandomSource.h"
@@ -31,11 +32,11 @@ public:
     explicit WindowSelection(MainWindow& w) : m_w(w) {}
 
     int availableCount() const override { return m_w.MapList->count(); }
-    QString availableEntry(int position) const override { return m_w.MapList->item(position)->text(); }
-    bool isHighlighted(int position) const override { return m_w.MapList->item(position)->isSelected(); }
+    QString availableEntry(int position) const override { return m_w.MapList->text(position); }
+    bool isHighlighted(int position) const override { return m_w.MapList->isRowSelected(position); }
     void setHighlighted(int position, bool on) override {
         MainWindow::Quiet quiet(m_w);
-        m_w.MapList->item(position)->setSelected(on);
+        m_w.MapList->setRowSelected(position, on);
     }
 
     int selectedCount() const override { return m_w.SelMap->count(); }
@@ -208,10 +209,7 @@ void MainWindow::mnuMapsSelectAll_Click() {
 }
 
 int MainWindow::CountSelectedMaps() const {
-    int n = 0;
-    for (int i = 0; i < MapList->count(); ++i)
-        n += MapList->item(i)->isSelected() ? 1 : 0;
-    return n;
+    return int(MapList->selectedRows().size());
 }
 
 void MainWindow::MapList_MouseDown(Qt::MouseButton button, const QPoint& globalPos) {
@@ -259,8 +257,7 @@ void MainWindow::cmdAddMaps_Click() {
 
 void MainWindow::mnuMapEdit_Click() {
     MapRecordFile records(CatalogueFiles::mapsDat(m_ctx.dataDir));
-    const QListWidgetItem* current = MapList->currentItem();
-    const int rec = records.find(current ? current->text() : QString(), MapRec);
+    const int rec = records.find(MapList->text(MapList->currentRow()), MapRec);
     if (rec == -1)
         return;
     EditMapRec = rec;
@@ -338,20 +335,12 @@ void MainWindow::UpdateMap() {
 
     // The entry is found by its name: a reload since the opening may have
     // moved it. It keeps its place until the list is filled again.
-    QListWidgetItem* entry = nullptr;
-    const Qt::MatchFlags ways[] = {Qt::MatchFixedString | Qt::MatchCaseSensitive, Qt::MatchFixedString};
-    for (const Qt::MatchFlags how : ways) {
-        const QList<QListWidgetItem*> found = MapList->findItems(oldFile, how);
-        if (!found.isEmpty()) {
-            entry = found.first();
-            break;
-        }
-    }
-    if (entry) {
+    int entry = MapList->rowOf(oldFile, Qt::CaseSensitive);
+    if (entry < 0)
+        entry = MapList->rowOf(oldFile, Qt::CaseInsensitive);
+    if (entry >= 0) {
         Quiet quiet(*this);
-        MapList->setSortingEnabled(false);
-        entry->setText(file);
-        MapList->setSortingEnabled(true);
+        MapList->setText(entry, file);
     } else {
         addAvailableMap(file);
     }
@@ -370,8 +359,7 @@ void MainWindow::mnuMapDelete_Click() {
         return;
     {
         MapRecordFile records(CatalogueFiles::mapsDat(m_ctx.dataDir));
-        const QListWidgetItem* current = MapList->currentItem();
-        const int rec = records.find(current ? current->text() : QString(), MapRec);
+        const int rec = records.find(MapList->text(MapList->currentRow()), MapRec);
         if (rec != -1) {
             MapRec.set(MapRecord::Name, QString());
             MapRec.set(MapRecord::File, QString());

@@ -1,6 +1,8 @@
 // Start-up and shutdown of the main window.
 #include "MainWindow.h"
 
+#include "MapNameList.h"
+
 #include "AppInfo.h"
 #include "CatalogueFiles.h"
 #include "CatalogueStartup.h"
