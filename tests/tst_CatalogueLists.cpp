@@ -63,6 +63,8 @@ private slots:
     void saveWritesEntriesAsTheyStand();
     void saveFailure();
     void insertPositionKeepsTheOrder();
+    void sortOrdersTrickyNames_data();
+    void sortOrdersTrickyNames();
     void sortAgreesWithTheComparisonOnEvery8BitCharacter();
 
 private:
@@ -212,6 +214,33 @@ void TestCatalogueLists::insertPositionKeepsTheOrder() {
     QCOMPARE(MapLists::insertPosition(sorted, QStringLiteral("bravo")), 2);
     QCOMPARE(MapLists::insertPosition(sorted, QStringLiteral("Zulu")), 3);
     QCOMPARE(MapLists::insertPosition({}, QStringLiteral("a")), 0);
+}
+
+void TestCatalogueLists::sortOrdersTrickyNames_data() {
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("sorted");
+    QTest::newRow("names equal but for case keep their order")
+        << QStringList{"b", "A", "a", "B"} << QStringList{"A", "a", "b", "B"};
+    QTest::newRow("digits one by one, not as numbers")
+        << QStringList{"q3dm10", "q3dm2", "Q3DM1"} << QStringList{"Q3DM1", "q3dm10", "q3dm2"};
+    QTest::newRow("punctuation before letters of either case")
+        << QStringList{"a_b", "aZ", "a-b", "a.b"} << QStringList{"a-b", "a.b", "a_b", "aZ"};
+    QTest::newRow("a name before its longer names")
+        << QStringList{"dm17x", "DM17", "dm1"} << QStringList{"dm1", "DM17", "dm17x"};
+    QTest::newRow("alike in the first eight places") << QStringList{"longnameB", "LONGNAMEa", "longname"}
+                                                     << QStringList{"longname", "LONGNAMEa", "longnameB"};
+    QTest::newRow("Latin-1 letters after the ASCII ones, case ignored")
+        << QStringList{"Étoile", "zeta", "étage", "eve"} << QStringList{"eve", "zeta", "étage", "Étoile"};
+    QTest::newRow("the micro sign folds beyond 8 bits")
+        << QStringList{"µm", "ÿm", "zz"} << QStringList{"zz", "ÿm", "µm"};
+}
+
+// Orders written out, not derived from the comparison.
+void TestCatalogueLists::sortOrdersTrickyNames() {
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, sorted);
+    MapLists::sort(names);
+    QCOMPARE(names, sorted);
 }
 
 void TestCatalogueLists::sortAgreesWithTheComparisonOnEvery8BitCharacter() {

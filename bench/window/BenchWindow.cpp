@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QIcon>
 #include <QMainWindow>
+#include <QPixmap>
 #include <QTabWidget>
 #include <QTimer>
 #include <QWindow>
@@ -99,7 +100,7 @@ int main(int argc, char* argv[]) {
     }
 
     // main()'s own steps.
-    app.setWindowIcon(QIcon(QStringLiteral(":/pictures/brindlock.png")));
+    app.setWindowIcon(QIcon(QPixmap(QStringLiteral(":/pictures/brindlock.png"), "PNG")));
     const QString appName = IniSettingsStore::applicationName();
     IniSettingsStore settings(IniSettingsStore::defaultFilePath(appName));
     KeychainSecretStore secrets(appName);

@@ -74,33 +74,41 @@ void MapLists::sort(QStringList& entries) {
     // Places are stored one up, so that 0 ends a name: the first eight of
     // them, packed into one number, order most names without a look at the
     // rest, which lies elsewhere in memory.
-    QByteArray keys;
     struct Item {
         quint64 prefix;
         qsizetype at, size, index;
     };
-    std::vector<Item> items;
-    items.reserve(size_t(entries.size()));
-    for (qsizetype i = 0; i < entries.size(); ++i) {
+    const qsizetype count = entries.size();
+    qsizetype total = 0;
+    for (const QString& entry : std::as_const(entries))
+        total += entry.size();
+    // One buffer for every name's places and one table of items, both sized
+    // once: growing them name by name cost more than the sort itself.
+    std::vector<uchar> keys(static_cast<size_t>(total));
+    std::vector<Item> items(static_cast<size_t>(count));
+    uchar* key = keys.data();
+    for (qsizetype i = 0; i < count; ++i) {
         const QString& entry = entries.at(i);
-        Item item{0, keys.size(), entry.size(), i};
-        qsizetype n = 0;
-        for (const QChar c : entry) {
-            if (c.unicode() > 0xff) {
+        const QChar* chars = entry.constData();
+        const qsizetype size = entry.size();
+        Item& item = items[size_t(i)];
+        item = Item{0, key - keys.data(), size, i};
+        for (qsizetype n = 0; n < size; ++n) {
+            if (chars[n].unicode() > 0xff) {
                 std::stable_sort(entries.begin(), entries.end(), before);
                 return;
             }
-            const uchar place = uchar(places[c.unicode()] + 1);
-            keys.append(char(place));
-            if (n++ < 8)
+            const uchar place = uchar(places[chars[n].unicode()] + 1);
+            key[n] = place;
+            if (n < 8)
                 item.prefix = item.prefix << 8 | place;
         }
+        key += size;
         // An empty name keeps 0 (a shift by all 64 bits is undefined).
-        if (n > 0 && n < 8)
-            item.prefix <<= 8 * (8 - n);
-        items.push_back(item);
+        if (size > 0 && size < 8)
+            item.prefix <<= 8 * (8 - size);
     }
-    const char* k = keys.constData();
+    const uchar* k = keys.data();
     std::sort(items.begin(), items.end(), [k](const Item& a, const Item& b) {
         if (a.prefix != b.prefix)
             return a.prefix < b.prefix;
@@ -112,10 +120,11 @@ void MapLists::sort(QStringList& entries) {
         }
         return a.size != b.size ? a.size < b.size : a.index < b.index;
     });
-    QStringList sorted;
-    sorted.reserve(entries.size());
-    for (const Item& item : items)
-        sorted.append(std::move(entries[item.index]));
+    QStringList sorted(count);
+    QString* out = sorted.data();
+    QString* in = entries.data();
+    for (qsizetype i = 0; i < count; ++i)
+        out[i].swap(in[items[size_t(i)].index]);
     entries = std::move(sorted);
 }
 

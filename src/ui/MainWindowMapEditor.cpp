@@ -2,11 +2,10 @@
 // write-back into the record it is tied to, and the level picture.
 #include "MainWindow.h"
 
-#include "MapNameList.h"
-
 #include "CatalogueFiles.h"
 #include "LevelPicture.h"
 #include "MapNameCheck.h"
+#include "MapNameList.h"
 #include "MapRecordFile.h"
 #include "Prompter.h"
 #include "TextRules.h"

@@ -1,12 +1,11 @@
 // Start-up and shutdown of the main window.
 #include "MainWindow.h"
 
-#include "MapNameList.h"
-
 #include "AppInfo.h"
 #include "CatalogueFiles.h"
 #include "CatalogueStartup.h"
 #include "IniSettingsStore.h"
+#include "MapNameList.h"
 #include "MapRecordFile.h"
 #include "PathDialog.h"
 #include "ProgramEnd.h"

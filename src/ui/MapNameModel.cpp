@@ -40,21 +40,21 @@ void MapNameModel::setNames(const QStringList& names) {
     m_ends.reserve(size_t(names.size()));
     for (const QString& name : names) {
         m_chars.append(name);
-        m_ends.push_back(m_chars.size());
+        m_ends.push_back(qint32(m_chars.size()));
     }
     endResetModel();
 }
 
 void MapNameModel::shiftEnds(int fromRow, qsizetype by) {
     for (size_t i = size_t(fromRow); i < m_ends.size(); ++i)
-        m_ends[i] += by;
+        m_ends[i] = qint32(m_ends[i] + by);
 }
 
 void MapNameModel::insertName(int row, const QString& name) {
     Q_ASSERT(row >= 0 && row <= count());
     beginInsertRows(QModelIndex(), row, row);
     m_chars.insert(start(row), name);
-    m_ends.insert(m_ends.begin() + row, start(row));
+    m_ends.insert(m_ends.begin() + row, qint32(start(row)));
     shiftEnds(row, name.size());
     endInsertRows();
 }

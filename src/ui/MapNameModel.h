@@ -37,5 +37,6 @@ private:
     void shiftEnds(int fromRow, qsizetype by);
 
     QString m_chars;
-    std::vector<qsizetype> m_ends;
+    // A catalogue's names come to well under 2^31 characters.
+    std::vector<qint32> m_ends;
 };

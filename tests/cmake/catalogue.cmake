@@ -4,3 +4,4 @@ foreach(t MapDefaults CatalogueLists CatalogueImport PakLister CatalogueSearch C
     brindlock_test(${target} tst_${t}.cpp CatalogueFixtures.h)
     target_link_libraries(${target} PRIVATE PkgConfig::LIBZIP)
 endforeach()
+brindlock_test(tst_mapnamelist tst_MapNameList.cpp)
