@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QImageReader>
 
 #include <climits>
@@ -41,41 +42,46 @@ const QString TgaSuffix = QStringLiteral(".tga");
 // is a damaged file, and decoding it would only allocate the promise.
 constexpr long long MaxPixels = 4096LL * 4096LL;
 
+// The folders listed while one picture is looked for: the candidates share
+// their folders, and a game folder holds hundreds of archives.
+using Listings = QHash<QString, QStringList>;
+
 // The other spellings of name in a folder, in name order; the folder is
 // only listed when the name as spelled is not there.
-QStringList otherSpellings(const QDir& dir, const QString& name) {
+QStringList otherSpellings(const QDir& dir, const QString& name, Listings& listings) {
+    auto listed = listings.find(dir.path());
+    if (listed == listings.end())
+        listed = listings.insert(
+            dir.path(),
+            dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name));
     QStringList out;
-    const QStringList entries =
-        dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
-    for (const QString& entry : entries) {
+    for (const QString& entry : std::as_const(*listed)) {
         if (entry != name && entry.compare(name, Qt::CaseInsensitive) == 0)
             out.append(entry);
     }
     return out;
 }
 
-QString locateBelow(const QString& folder, const QStringList& parts, qsizetype at) {
+QString locateBelow(const QString& folder, const QStringList& parts, qsizetype at, Listings& listings) {
     const QDir dir(folder);
     const bool last = at == parts.size() - 1;
     const auto tryPath = [&](const QString& spelling) -> QString {
         const QString path = dir.filePath(spelling);
         if (last)
             return CatalogueFiles::fileExists(path) ? path : QString();
-        return QFileInfo(path).isDir() ? locateBelow(path, parts, at + 1) : QString();
+        return QFileInfo(path).isDir() ? locateBelow(path, parts, at + 1, listings) : QString();
     };
     const QString& name = parts.at(at);
     if (QString found = tryPath(name); !found.isEmpty())
         return found;
-    for (const QString& spelling : otherSpellings(dir, name)) {
+    for (const QString& spelling : otherSpellings(dir, name, listings)) {
         if (QString found = tryPath(spelling); !found.isEmpty())
             return found;
     }
     return QString();
 }
 
-} // namespace
-
-QString locate(const QString& root, const QStringList& parts) {
+QString locate(const QString& root, const QStringList& parts, Listings& listings) {
     if (root.isEmpty() || parts.isEmpty())
         return QString();
     // A part that is itself a path ("a/b") is taken as spelled only.
@@ -85,7 +91,14 @@ QString locate(const QString& root, const QStringList& parts) {
             return CatalogueFiles::fileExists(path) ? path : QString();
         }
     }
-    return locateBelow(root, parts, 0);
+    return locateBelow(root, parts, 0, listings);
+}
+
+} // namespace
+
+QString locate(const QString& root, const QStringList& parts) {
+    Listings listings;
+    return locate(root, parts, listings);
 }
 
 Source find(const QString& programDir, const QString& q3Path, const QString& entry) {
@@ -101,8 +114,9 @@ Source find(const QString& programDir, const QString& q3Path, const QString& ent
         {q3Path, {GameLayout::BaseFolder, GameLayout::LevelShotsFolder, entry + TgaSuffix}, Kind::Tga},
         {programDir, {ProgramPictures, DefaultPicture}, Kind::Jpeg},
     };
+    Listings listings;
     for (const auto& c : candidates) {
-        const QString path = locate(c.root, c.parts);
+        const QString path = locate(c.root, c.parts, listings);
         if (!path.isEmpty())
             return {c.kind, path};
     }
