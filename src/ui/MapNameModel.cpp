@@ -18,16 +18,6 @@ QString MapNameModel::text(int row) const {
     return m_chars.mid(start(row), length(row));
 }
 
-bool MapNameModel::holds(const QStringList& names) const {
-    if (names.size() != count())
-        return false;
-    for (int row = 0; row < count(); ++row) {
-        if (QStringView(m_chars).mid(start(row), length(row)) != names.at(row))
-            return false;
-    }
-    return true;
-}
-
 void MapNameModel::setNames(const QStringList& names) {
     beginResetModel();
     qsizetype total = 0;

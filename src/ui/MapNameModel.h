@@ -21,8 +21,6 @@ public:
 
     int count() const { return int(m_ends.size()); }
     QString text(int row) const;
-    // Whether the rows hold exactly these names, in this order.
-    bool holds(const QStringList& names) const;
 
     void setNames(const QStringList& names);
     void insertName(int row, const QString& name);
