@@ -20,7 +20,6 @@
 #include <QFile>
 #include <QIcon>
 #include <QMainWindow>
-#include <QPixmap>
 #include <QTabWidget>
 #include <QTimer>
 #include <QWindow>
@@ -100,7 +99,7 @@ int main(int argc, char* argv[]) {
     }
 
     // main()'s own steps.
-    app.setWindowIcon(QIcon(QPixmap(QStringLiteral(":/pictures/brindlock.png"), "PNG")));
+    app.setWindowIcon(QIcon(QStringLiteral(":/pictures/brindlock.png")));
     const QString appName = IniSettingsStore::applicationName();
     IniSettingsStore settings(IniSettingsStore::defaultFilePath(appName));
     KeychainSecretStore secrets(appName);

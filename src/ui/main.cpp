@@ -12,14 +12,11 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QPixmap>
 #include <QStandardPaths>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    // Read as the PNG it is: given no format, Qt asks every image plug-in
-    // whether it reads the file, and loads them all for it.
-    app.setWindowIcon(QIcon(QPixmap(QStringLiteral(":/pictures/brindlock.png"), "PNG")));
+    app.setWindowIcon(QIcon(QStringLiteral(":/pictures/brindlock.png")));
 
     const QString appName = IniSettingsStore::applicationName();
     IniSettingsStore settings(IniSettingsStore::defaultFilePath(appName));
