@@ -337,6 +337,22 @@ void TestOptionRules::mapSuggestion_data() {
     QTest::newRow("Capture the Flag, capitals highlighted alone: Yes selects them")
         << QStringList{"Q3CTF9", "q3dm1"} << QStringList{"Q3CTF9"} << 3 << "CTF Suggestion" << true
         << QStringList{"Q3CTF9"};
+    // Many maps with the ctf ones scattered among them: the highlight is
+    // compared row by row over the whole list.
+    QStringList many, manyCtf;
+    for (int i = 0; i < 400; ++i) {
+        const QString name =
+            (i % 7 == 3 ? QStringLiteral("ctf%1") : QStringLiteral("dm%1")).arg(i, 3, 10, QChar(u'0'));
+        many << name;
+        if (name.startsWith(QLatin1String("ctf")))
+            manyCtf << name;
+    }
+    QTest::newRow("Capture the Flag, many maps, the scattered ctf maps highlighted")
+        << many << manyCtf << 3 << "" << false << before;
+    QTest::newRow("Capture the Flag, many maps, one ctf map not highlighted")
+        << many << manyCtf.mid(1) << 3 << "CTF Suggestion" << false << before;
+    QTest::newRow("Capture the Flag, many maps, the last map highlighted too")
+        << many << (QStringList(manyCtf) << many.last()) << 3 << "CTF Suggestion" << false << before;
     QTest::newRow("Free for all never asks") << maps << QStringList{} << 0 << "" << false << before;
     QTest::newRow("Team Play never asks") << maps << QStringList{} << 2 << "" << false << before;
 }
