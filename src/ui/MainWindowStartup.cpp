@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -99,7 +100,9 @@ bool MainWindow::Form_Load() {
     // The default level picture replaces the built-in one.
     const QString picture = CatalogueStartup::defaultPicture(m_ctx.factoryDir);
     if (!picture.isEmpty()) {
-        const QPixmap pixmap(picture);
+        // Not through the pixmap cache: the first map's picture replaces it
+        // at once, and the cache would keep this copy for nothing.
+        const QPixmap pixmap = QPixmap::fromImage(QImage(picture));
         if (!pixmap.isNull()) {
             imgMap1->setPixmap(pixmap);
             imgMap1->setVisible(true);
