@@ -34,16 +34,29 @@ MapSearch::MapSearch(QString q3Path, Prompter& prompter, MapRecordFile& records,
       m_progress(progress) {}
 
 std::optional<MapSearch::MapMember> MapSearch::mapFileOf(const QByteArray& member) {
-    const QByteArray nm = member.left(PakLister::MaxNameBytes).left(NameBytes);
+    // Looked at once per member of every archive: views, not copies. The
+    // listed names are no longer than the first NameBytes anyway.
+    static_assert(NameBytes <= PakLister::MaxNameBytes);
+    const QByteArrayView nm = QByteArrayView(member).first(std::min(member.size(), NameBytes));
     // ".bsp" in small letters only; "xbsp" is no map file, and cutting four
     // characters from it would name a map that is not there.
     if (!nm.endsWith(".bsp"))
         return std::nullopt;
     // The game loads a map only as maps/<name>.bsp (the folder in any letter
     // case, as it looks up archive members).
-    static const QByteArray MapsFolder("maps/");
-    if (nm.size() > MapsFolder.size() && nm.first(MapsFolder.size()).toLower() == MapsFolder)
-        return MapMember{QString::fromLatin1(nm.mid(MapsFolder.size())), true};
+    static constexpr QByteArrayView MapsFolder("maps/");
+    const auto inMapsFolder = [&] {
+        if (nm.size() <= MapsFolder.size())
+            return false;
+        for (qsizetype i = 0; i < MapsFolder.size(); ++i) {
+            const char c = nm[i];
+            if ((c >= 'A' && c <= 'Z' ? char(c + 'a' - 'A') : c) != MapsFolder[i])
+                return false;
+        }
+        return true;
+    };
+    if (inMapsFolder())
+        return MapMember{QString::fromLatin1(nm.sliced(MapsFolder.size())), true};
     return MapMember{QString::fromLatin1(nm), false};
 }
 
