@@ -24,9 +24,9 @@ PakListerPool::PakListerPool(QStringList paths, Work read, int threads, int ahea
     m_batch = std::clamp<qsizetype>(ahead / 2, 1, ahead);
     m_slots.resize(static_cast<size_t>(ahead));
     const qsizetype workers = std::min<qsizetype>(threads, m_paths.size());
-    m_pool.setMaxThreadCount(std::max<int>(1, static_cast<int>(workers)));
+    m_workers.reserve(static_cast<size_t>(workers));
     for (qsizetype w = 0; w < workers; ++w)
-        m_pool.start([this] { work(); });
+        m_workers.emplace_back([this] { work(); });
 }
 
 PakListerPool::~PakListerPool() {
@@ -35,7 +35,8 @@ PakListerPool::~PakListerPool() {
         m_stop = true;
     }
     m_room.notify_all();
-    m_pool.waitForDone();
+    for (std::thread& worker : m_workers)
+        worker.join();
 }
 
 bool PakListerPool::readFrom(qsizetype first, qsizetype last) const {

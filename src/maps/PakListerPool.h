@@ -6,12 +6,12 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <QThreadPool>
 
 #include <condition_variable>
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <thread>
 #include <vector>
 
 // Reads archives ahead of the one the search is at, in worker threads, and
@@ -69,6 +69,5 @@ private:
     bool m_stop = false;
     // Ring of the archives in flight: archive i lives in slot i % size().
     std::vector<std::optional<Listing>> m_slots;
-    // Last, so that it is gone, and its workers finished, before the rest.
-    QThreadPool m_pool;
+    std::vector<std::thread> m_workers;
 };
