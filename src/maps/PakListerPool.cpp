@@ -3,6 +3,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <system_error>
 
 namespace {
 
@@ -20,13 +21,20 @@ PakListerPool::PakListerPool(QStringList paths, Work read, int threads, int ahea
         threads = std::clamp(QThread::idealThreadCount(), 1, MostThreads);
     if (ahead <= 0)
         ahead = threads * AheadPerThread;
-    // The consumer sleeps for a few archives per worker at a time.
+    // The consumer sleeps for half the window at a time.
     m_batch = std::clamp<qsizetype>(ahead / 2, 1, ahead);
     m_slots.resize(static_cast<size_t>(ahead));
     const qsizetype workers = std::min<qsizetype>(threads, m_paths.size());
     m_workers.reserve(static_cast<size_t>(workers));
-    for (qsizetype w = 0; w < workers; ++w)
-        m_workers.emplace_back([this] { work(); });
+    for (qsizetype w = 0; w < workers; ++w) {
+        // Fewer workers, or none, only read slower: the consumer reads what
+        // no worker has begun.
+        try {
+            m_workers.emplace_back([this] { work(); });
+        } catch (const std::system_error&) {
+            break;
+        }
+    }
 }
 
 PakListerPool::~PakListerPool() {
