@@ -31,7 +31,8 @@ public:
         // could not be read.
         std::optional<QList<QByteArray>> members;
     };
-    // Reads one archive. Runs in a worker thread, several at once.
+    // Reads one archive. Runs in the workers, and in next() while that
+    // would wait, several at once.
     using Work = std::function<Listing(const QString& path)>;
 
     // threads and ahead of 0 or less take what suits this machine.
@@ -63,7 +64,7 @@ private:
     std::condition_variable m_ready;
     std::condition_variable m_room;
     qsizetype m_next = 0;       // the archive next() hands out next
-    qsizetype m_taken = 0;      // archives a worker has begun
+    qsizetype m_taken = 0;      // archives begun, by a worker or by next()
     qsizetype m_waitUntil = -1; // the consumer sleeps until all before this are read
     int m_idleWorkers = 0;
     bool m_stop = false;
