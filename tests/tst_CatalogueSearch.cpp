@@ -24,6 +24,20 @@ public:
     void step() override { events << QStringLiteral("step"); }
 };
 
+// Puts each box it is shown among the progress events, so that a test sees
+// the moment it came.
+class InterleavingPrompter : public ScriptedPrompter {
+public:
+    explicit InterleavingPrompter(QStringList& events) : m_events(events) {}
+    Answer ask(const QString& text, const QString& title, Buttons buttons, Icon icon) override {
+        m_events << QStringLiteral("box ") + title + u'|' + text;
+        return ScriptedPrompter::ask(text, title, buttons, icon);
+    }
+
+private:
+    QStringList& m_events;
+};
+
 // All that a search leaves: the catalogue's bytes, the boxes, the progress
 // texts and the archives' maps.
 struct SearchResult {
@@ -63,6 +77,8 @@ private slots:
     void refusedBeyondTenAreCounted();
     void rememberedArchivesSearchAlike_data();
     void rememberedArchivesSearchAlike();
+    void manyArchivesKeepTheirOrder_data();
+    void manyArchivesKeepTheirOrder();
 
 private:
     QString pak(const QString& name) const { return m_game.path() + QStringLiteral("/baseq3/") + name; }
@@ -361,6 +377,67 @@ void TestCatalogueSearch::rememberedArchivesSearchAlike() {
     if (QTest::currentTestFailed())
         return;
     compare(unread, read);
+}
+
+void TestCatalogueSearch::manyArchivesKeepTheirOrder_data() {
+    QTest::addColumn<bool>("remembered");
+    QTest::newRow("archives read") << false;
+    QTest::newRow("archives remembered") << true;
+}
+
+void TestCatalogueSearch::manyArchivesKeepTheirOrder() {
+    QFETCH(bool, remembered);
+    // More archives than are read at once, of very different sizes so that
+    // they are not read in their order, damaged ones among them.
+    constexpr int Count = 90;
+    QStringList expected{"header Searching for PK3 files...", "status ", "step"};
+    QStringList added;
+    for (int i = 0; i < Count; ++i) {
+        const QString name = QStringLiteral("p%1.pk3").arg(i, 2, 10, QLatin1Char('0'));
+        expected << QStringLiteral("status baseq3\\") + name << QStringLiteral("step");
+        if (i % 7 == 3) {
+            QVERIFY(writeBytes(pak(name), "PK damaged"));
+            expected << QStringLiteral("box Error|Error: ") + pak(name);
+            continue;
+        }
+        QList<QByteArray> members;
+        for (int m = 0; m < (i % 4 == 0 ? 400 : 1); ++m)
+            members << "textures/t" + QByteArray::number(m) + ".tga";
+        members << "maps/m" + QByteArray::number(i) + ".bsp";
+        QVERIFY(writeZip(pak(name), members));
+        added << QStringLiteral("m%1").arg(i);
+    }
+    expected << "header Getting Map Names..."
+             << "step";
+    for (const QString& map : std::as_const(added))
+        expected << QStringLiteral("status Adding: ") + map << QStringLiteral("step");
+    expected << "header Done"
+             << "status Finished loading maps"
+             << "step";
+
+    const QString memory = CatalogueFiles::pakCache(m_program.path());
+    QFile::remove(memory);
+    const auto search = [&] {
+        QFile::remove(CatalogueFiles::mapsDat(m_program.path()));
+        MapRecordFile records(CatalogueFiles::mapsDat(m_program.path()));
+        MapRecord buffer;
+        RecordingProgress progress;
+        InterleavingPrompter prompter(progress.events);
+        MapSearch s(m_game.path(), prompter, records, buffer, progress);
+        s.rememberArchivesIn(memory);
+        if (!s.run(MapDefaults()))
+            QTest::qFail("the search failed", __FILE__, __LINE__);
+        return progress.events;
+    };
+    if (remembered) {
+        (void)search();
+        QVERIFY(QFileInfo(memory).isFile());
+    }
+    QCOMPARE(search(), expected);
+    QStringList files;
+    for (const MapRecord& r : MapRecordFile(CatalogueFiles::mapsDat(m_program.path())).readAll())
+        files << r.value(MapRecord::File);
+    QCOMPARE(files, added);
 }
 
 QTEST_GUILESS_MAIN(TestCatalogueSearch)

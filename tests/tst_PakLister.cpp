@@ -5,12 +5,18 @@
 #include "MapSearch.h"
 #include "MapSearchProgress.h"
 #include "PakLister.h"
+#include "PakListerPool.h"
 #include "ScriptedPrompter.h"
 
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 using namespace Fixtures;
 
@@ -48,6 +54,9 @@ private slots:
     void zip64Archive();
     void realArchivesMatchZipinfo();
     void mutatedArchivesNeverCrashNorInject();
+    void poolHandsOutInOrder_data();
+    void poolHandsOutInOrder();
+    void poolLeftEarlyWaitsForItsWorkers();
 
 private:
     QTemporaryDir m_dir;
@@ -211,6 +220,88 @@ void TestPakLister::mutatedArchivesNeverCrashNorInject() {
         QVERIFY2(MapNameCheck::isSafe(r.raw(MapRecord::File)), qPrintable(r.raw(MapRecord::File)));
         QVERIFY(!r.isDeleted());
     }
+}
+
+void TestPakLister::poolHandsOutInOrder_data() {
+    QTest::addColumn<int>("threads");
+    QTest::addColumn<int>("ahead");
+    QTest::addColumn<int>("count");
+    QTest::newRow("one worker, one ahead") << 1 << 1 << 20;
+    QTest::newRow("more workers than archives") << 8 << 4 << 3;
+    QTest::newRow("window smaller than the workers") << 4 << 2 << 40;
+    QTest::newRow("many archives through a small window") << 3 << 6 << 150;
+    QTest::newRow("machine's choice") << 0 << 0 << 100;
+    QTest::newRow("no archives") << 4 << 4 << 0;
+}
+
+void TestPakLister::poolHandsOutInOrder() {
+    QFETCH(int, threads);
+    QFETCH(int, ahead);
+    QFETCH(int, count);
+    QStringList paths;
+    for (int i = 0; i < count; ++i)
+        paths << QString::number(i);
+    // Each archive "reads" for longer the earlier it comes within each run
+    // of five, so that later ones are done first; every third cannot be read.
+    std::atomic<int> received{0};
+    std::atomic<int> furthest{0}; // how far beyond the last one received a read began
+    const auto read = [&](const QString& path) {
+        const int index = path.toInt();
+        const int beyond = index - received.load();
+        int seen = furthest.load();
+        while (beyond > seen && !furthest.compare_exchange_weak(seen, beyond)) {
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(200 * (5 - index % 5)));
+        PakListerPool::Listing listing;
+        if (index % 3 != 2)
+            listing.members = QList<QByteArray>{path.toLatin1()};
+        return listing;
+    };
+    QStringList got;
+    {
+        PakListerPool pool(paths, read, threads, ahead);
+        while (!pool.atEnd()) {
+            const PakListerPool::Listing listing = pool.next();
+            got << (listing.members ? QString::fromLatin1(listing.members->join()) : QStringLiteral("-"));
+            ++received;
+            // A slow consumer: unbounded workers would run far ahead.
+            std::this_thread::sleep_for(std::chrono::microseconds(300));
+        }
+    }
+    QStringList expected;
+    for (int i = 0; i < count; ++i)
+        expected << (i % 3 == 2 ? QStringLiteral("-") : QString::number(i));
+    QCOMPARE(got, expected);
+    // The archive that far ahead starts as the one before it is handed out,
+    // a moment before the consumer counts that one.
+    if (ahead > 0)
+        QVERIFY2(furthest.load() <= ahead, qPrintable(QString::number(furthest.load())));
+}
+
+void TestPakLister::poolLeftEarlyWaitsForItsWorkers() {
+    QStringList paths;
+    for (int i = 0; i < 200; ++i)
+        paths << QString::number(i);
+    std::atomic<int> running{0};
+    std::atomic<int> begun{0};
+    const auto read = [&](const QString&) {
+        ++running;
+        ++begun;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        --running;
+        return PakListerPool::Listing{};
+    };
+    {
+        PakListerPool pool(paths, read, 4, 8);
+        (void)pool.next();
+        (void)pool.next();
+    }
+    QCOMPARE(running.load(), 0);
+    // Nothing beyond the window was begun, nor after the pool was gone.
+    const int begunAtEnd = begun.load();
+    QVERIFY(begunAtEnd <= 2 + 8);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    QCOMPARE(begun.load(), begunAtEnd);
 }
 
 QTEST_GUILESS_MAIN(TestPakLister)

@@ -10,6 +10,7 @@ target_sources(brindlock_maps PRIVATE
     maps/MapSearch.cpp maps/MapSearch.h
     maps/MapSearchProgress.h
     maps/PakLister.cpp maps/PakLister.h
+    maps/PakListerPool.cpp maps/PakListerPool.h
     maps/PakMemory.cpp maps/PakMemory.h
     maps/TextLineReader.cpp maps/TextLineReader.h
 )

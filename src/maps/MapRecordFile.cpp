@@ -77,6 +77,26 @@ QByteArrayView trimmedBlanks(const char* data, qsizetype size) {
     return QByteArrayView(data + begin, end - begin);
 }
 
+// The key of a name as MapRecordFile::keyOf() makes it, written into `out`
+// without an allocation; its length, or -1 when it is longer than any
+// record's key can be.
+qsizetype keyOfName(const QString& name, char (&out)[KeyWidth]) {
+    qsizetype begin = 0;
+    qsizetype end = name.size();
+    while (begin < end && name.at(begin) == u' ')
+        ++begin;
+    while (end > begin && name.at(end - 1) == u' ')
+        --end;
+    if (end - begin > KeyWidth)
+        return -1;
+    for (qsizetype i = begin; i < end; ++i) {
+        // As QString::toLatin1() stores a character beyond 8 bits.
+        const char16_t u = name.at(i).unicode();
+        out[i - begin] = lowerLatin1(u > 0xff ? '?' : static_cast<char>(u));
+    }
+    return end - begin;
+}
+
 QByteArray keyOfBytes(const char* data, qsizetype size) {
     QByteArray key = trimmedBlanks(data, size).toByteArray();
     for (char& c : key)
@@ -362,7 +382,7 @@ struct MapRecordFile::Cache {
         indexed = true;
     }
 
-    int find(const QByteArray& key) {
+    int find(QByteArrayView key) {
         if (!indexed)
             buildIndex();
         const int n = table[slotOf(key, hashOf(key))];
@@ -477,8 +497,11 @@ int MapRecordFile::find(const QString& name, MapRecord& buffer, bool* ok) {
     if (!opened)
         return -1;
     Cache& c = *m_cache;
+    // Looked up once per map of an import: the key is made on the stack.
+    char key[KeyWidth];
+    const qsizetype keySize = keyOfName(name, key);
     // A trimmed name longer than the field never matches: no key is longer.
-    const int n = c.find(keyOf(name));
+    const int n = keySize < 0 ? -1 : c.find(QByteArrayView(key, keySize));
     if (n > 0)
         buffer.assignBytes(c.at(n));
     else if (c.count > 0)

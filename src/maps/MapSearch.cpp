@@ -6,6 +6,7 @@
 #include "MapRecordFile.h"
 #include "MapSearchProgress.h"
 #include "PakLister.h"
+#include "PakListerPool.h"
 #include "PakMemory.h"
 #include "Prompter.h"
 #include "TextRules.h"
@@ -33,16 +34,29 @@ MapSearch::MapSearch(QString q3Path, Prompter& prompter, MapRecordFile& records,
       m_progress(progress) {}
 
 std::optional<MapSearch::MapMember> MapSearch::mapFileOf(const QByteArray& member) {
-    const QByteArray nm = member.left(PakLister::MaxNameBytes).left(NameBytes);
+    // Looked at once per member of every archive: views, not copies. The
+    // listed names are no longer than the first NameBytes anyway.
+    static_assert(NameBytes <= PakLister::MaxNameBytes);
+    const QByteArrayView nm = QByteArrayView(member).first(std::min(member.size(), NameBytes));
     // ".bsp" in small letters only; "xbsp" is no map file, and cutting four
     // characters from it would name a map that is not there.
     if (!nm.endsWith(".bsp"))
         return std::nullopt;
     // The game loads a map only as maps/<name>.bsp (the folder in any letter
     // case, as it looks up archive members).
-    static const QByteArray MapsFolder("maps/");
-    if (nm.size() > MapsFolder.size() && nm.first(MapsFolder.size()).toLower() == MapsFolder)
-        return MapMember{QString::fromLatin1(nm.mid(MapsFolder.size())), true};
+    static constexpr QByteArrayView MapsFolder("maps/");
+    const auto inMapsFolder = [&] {
+        if (nm.size() <= MapsFolder.size())
+            return false;
+        for (qsizetype i = 0; i < MapsFolder.size(); ++i) {
+            const char c = nm[i];
+            if ((c >= 'A' && c <= 'Z' ? char(c + 'a' - 'A') : c) != MapsFolder[i])
+                return false;
+        }
+        return true;
+    };
+    if (inMapsFolder())
+        return MapMember{QString::fromLatin1(nm.sliced(MapsFolder.size())), true};
     return MapMember{QString::fromLatin1(nm), false};
 }
 
@@ -66,6 +80,32 @@ QStringList MapSearch::archives() const {
     return names;
 }
 
+namespace {
+
+// One archive's map members, from the memory while the archive is unchanged,
+// else from the archive itself. Runs in the listing pool's workers: it only
+// reads the memory, which the search changes only after the last archive.
+PakListerPool::Listing listArchive(const QString& path, const PakMemory* memory) {
+    PakListerPool::Listing listing;
+    // Taken before the listing: a change made while it runs is seen as a
+    // change next time.
+    if (memory)
+        listing.identity = PakMemory::identityOf(path);
+    if (listing.identity)
+        listing.members = memory->recall(path, *listing.identity);
+    if (!listing.members) {
+        QList<QByteArray> listed;
+        if (!PakLister::list(path, listed))
+            return listing;
+        // Only the map files are worth remembering.
+        listed.removeIf([](const QByteArray& member) { return !MapSearch::mapFileOf(member); });
+        listing.members = std::move(listed);
+    }
+    return listing;
+}
+
+} // namespace
+
 void MapSearch::getPakMapNames() {
     m_pakMaps.clear();
     m_outsideMaps.clear();
@@ -75,29 +115,26 @@ void MapSearch::getPakMapNames() {
         memory.emplace(m_memoryFile);
         memory->load();
     }
-    for (const QString& archive : archives()) {
-        m_progress.setStatus(ArchiveStatus + archive);
+    const QStringList names = archives();
+    QStringList paths;
+    paths.reserve(names.size());
+    for (const QString& archive : names)
+        paths.append(base + u'/' + archive);
+    const PakMemory* recallFrom = memory ? &*memory : nullptr;
+    PakLister::settleLocalTime();
+    PakListerPool pool(paths, [recallFrom](const QString& path) { return listArchive(path, recallFrom); });
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        m_progress.setStatus(ArchiveStatus + names[i]);
         m_progress.step();
-        const QString path = base + u'/' + archive;
-        // Taken before the listing: a change made while it runs is seen
-        // as a change next time.
-        const std::optional<PakMemory::Identity> identity =
-            memory ? PakMemory::identityOf(path) : std::nullopt;
-        std::optional<QList<QByteArray>> members = identity ? memory->recall(path, *identity) : std::nullopt;
-        if (!members) {
-            QList<QByteArray> listed;
-            if (!PakLister::list(path, listed)) {
-                m_prompter.tell(QStringLiteral("Error: ") + QDir::toNativeSeparators(path), ArchiveErrorTitle,
-                                Prompter::Icon::Critical);
-                continue;
-            }
-            // Only the map files are worth remembering.
-            listed.removeIf([](const QByteArray& member) { return !mapFileOf(member); });
-            members = std::move(listed);
+        const PakListerPool::Listing listing = pool.next();
+        if (!listing.members) {
+            m_prompter.tell(QStringLiteral("Error: ") + QDir::toNativeSeparators(paths[i]), ArchiveErrorTitle,
+                            Prompter::Icon::Critical);
+            continue;
         }
-        if (identity)
-            memory->keep(path, *identity, *members);
-        for (const QByteArray& member : std::as_const(*members)) {
+        if (listing.identity)
+            memory->keep(paths[i], *listing.identity, *listing.members);
+        for (const QByteArray& member : std::as_const(*listing.members)) {
             if (std::optional<MapMember> map = mapFileOf(member))
                 (map->inMapsFolder ? m_pakMaps : m_outsideMaps).append(map->file);
         }

@@ -8,8 +8,6 @@
 
 namespace PakLister {
 
-namespace {
-
 // libzip turns every member's date into local time as it reads the
 // directory, and without TZ the C library looks at /etc/localtime again for
 // each of them: that made listing three times slower than reading the
@@ -27,8 +25,6 @@ void settleLocalTime() {
     (void)settled;
 #endif
 }
-
-} // namespace
 
 bool list(const QString& path, QList<QByteArray>& names, QString* error) {
     names.clear();

@@ -14,4 +14,9 @@ namespace PakLister {
 inline constexpr qsizetype MaxNameBytes = 256;
 bool list(const QString& path, QList<QByteArray>& names, QString* error = nullptr);
 
+// Sets what list() needs of the process's environment. list() does so
+// itself; call it before listing from several threads, while no other
+// thread reads the environment.
+void settleLocalTime();
+
 } // namespace PakLister

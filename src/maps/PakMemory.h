@@ -19,7 +19,7 @@ public:
         quint64 inode = 0;
         bool operator==(const Identity&) const = default;
     };
-    // Nothing when the file cannot be opened for reading.
+    // Nothing when the file cannot be opened for reading. Safe from any thread.
     static std::optional<Identity> identityOf(const QString& path);
 
     explicit PakMemory(QString file);
@@ -28,7 +28,8 @@ public:
     // memory empty.
     void load();
     // The member names remembered for the archive, when its identity is the
-    // one they were taken under.
+    // one they were taken under. It reads only what load() read, so several
+    // threads may ask at once while another keeps.
     std::optional<QList<QByteArray>> recall(const QString& archive, const Identity& identity) const;
     // What this run took from the archive; archives not kept in this run
     // are dropped at save().
