@@ -57,6 +57,8 @@ private slots:
     void poolHandsOutInOrder_data();
     void poolHandsOutInOrder();
     void poolLeftEarlyWaitsForItsWorkers();
+    void poolThrowsWhereTheReadingThrew_data();
+    void poolThrowsWhereTheReadingThrew();
 
 private:
     QTemporaryDir m_dir;
@@ -302,6 +304,47 @@ void TestPakLister::poolLeftEarlyWaitsForItsWorkers() {
     QVERIFY(begunAtEnd <= 2 + 8);
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     QCOMPARE(begun.load(), begunAtEnd);
+}
+
+void TestPakLister::poolThrowsWhereTheReadingThrew_data() {
+    QTest::addColumn<int>("threads");
+    QTest::addColumn<int>("slowFirst"); // milliseconds
+    // Archive 0 held up: the other workers, or with one worker the consumer
+    // itself, read on past the one that throws.
+    QTest::newRow("read by a worker") << 4 << 20;
+    QTest::newRow("read by the consumer while it waits") << 1 << 50;
+    QTest::newRow("in order, nothing held up") << 2 << 0;
+}
+
+// As a plain loop over the archives would: the listings before the one whose
+// reading threw come out, then its exception, and nothing is lost or hangs.
+void TestPakLister::poolThrowsWhereTheReadingThrew() {
+    QFETCH(int, threads);
+    QFETCH(int, slowFirst);
+    QStringList paths;
+    for (int i = 0; i < 12; ++i)
+        paths << QString::number(i);
+    const auto read = [slowFirst](const QString& path) {
+        const int index = path.toInt();
+        if (index == 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(slowFirst));
+        if (index == 6)
+            throw std::bad_alloc();
+        return PakListerPool::Listing{std::nullopt, QList<QByteArray>{path.toLatin1()}};
+    };
+    QStringList got;
+    bool threw = false;
+    {
+        PakListerPool pool(paths, read, threads, 8);
+        try {
+            while (!pool.atEnd())
+                got << QString::fromLatin1(pool.next().members->join());
+        } catch (const std::bad_alloc&) {
+            threw = true;
+        }
+    }
+    QVERIFY(threw);
+    QCOMPARE(got, (QStringList{"0", "1", "2", "3", "4", "5"}));
 }
 
 QTEST_GUILESS_MAIN(TestPakLister)

@@ -47,9 +47,23 @@ PakListerPool::~PakListerPool() {
         worker.join();
 }
 
+void PakListerPool::read(qsizetype index, std::unique_lock<std::mutex>& lock) {
+    Slot done;
+    lock.unlock();
+    // Kept for the archive's turn: a plain loop would have thrown only there,
+    // and an exception must not end a worker thread.
+    try {
+        done.listing = m_work(m_paths.at(index));
+    } catch (...) {
+        done.failure = std::current_exception();
+    }
+    lock.lock();
+    m_slots[static_cast<size_t>(index) % m_slots.size()] = std::move(done);
+}
+
 bool PakListerPool::readFrom(qsizetype first, qsizetype last) const {
     for (qsizetype i = first; i < last; ++i) {
-        if (!m_slots[static_cast<size_t>(i) % m_slots.size()])
+        if (!m_slots[static_cast<size_t>(i) % m_slots.size()].filled())
             return false;
     }
     return true;
@@ -66,11 +80,7 @@ void PakListerPool::work() {
         }
         if (m_stop || m_taken >= m_paths.size())
             return;
-        const qsizetype index = m_taken++;
-        lock.unlock();
-        Listing listing = m_work(m_paths.at(index));
-        lock.lock();
-        m_slots[static_cast<size_t>(index) % m_slots.size()] = std::move(listing);
+        read(m_taken++, lock);
         if (m_waitUntil >= 0 && readFrom(m_next, m_waitUntil)) {
             m_waitUntil = -1;
             m_ready.notify_one();
@@ -81,17 +91,12 @@ void PakListerPool::work() {
 PakListerPool::Listing PakListerPool::next() {
     const auto ahead = static_cast<qsizetype>(m_slots.size());
     std::unique_lock lock(m_mutex);
-    std::optional<Listing>& slot = m_slots[static_cast<size_t>(m_next) % m_slots.size()];
+    Slot& slot = m_slots[static_cast<size_t>(m_next) % m_slots.size()];
     // Rather than sleep, the consumer reads archives of the window itself
     // while its own is not read yet.
-    while (!slot && m_taken < m_paths.size() && m_taken < m_next + ahead) {
-        const qsizetype index = m_taken++;
-        lock.unlock();
-        Listing listing = m_work(m_paths.at(index));
-        lock.lock();
-        m_slots[static_cast<size_t>(index) % m_slots.size()] = std::move(listing);
-    }
-    if (!slot) {
+    while (!slot.filled() && m_taken < m_paths.size() && m_taken < m_next + ahead)
+        read(m_taken++, lock);
+    if (!slot.filled()) {
         // Workers waiting for room get it before the consumer sleeps, or
         // the batch it waits for might never be begun.
         if (m_idleWorkers > 0)
@@ -101,12 +106,14 @@ PakListerPool::Listing PakListerPool::next() {
         m_ready.wait(lock, [&] { return readFrom(m_next, until); });
         m_waitUntil = -1;
     }
-    Listing listing = std::move(*slot);
-    slot.reset();
+    Slot taken = std::move(slot);
+    slot = Slot();
     ++m_next;
     // Workers are woken when a batch's worth of room is free, not per slot.
     const qsizetype room = m_next + ahead - m_taken;
     if (m_idleWorkers > 0 && (room >= m_batch || m_next == m_paths.size()))
         m_room.notify_all();
-    return listing;
+    if (taken.failure)
+        std::rethrow_exception(taken.failure);
+    return std::move(*taken.listing);
 }

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <condition_variable>
+#include <exception>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -32,7 +33,8 @@ public:
         std::optional<QList<QByteArray>> members;
     };
     // Reads one archive. Runs in the workers, and in next() while that
-    // would wait, several at once.
+    // would wait, several at once. What it throws comes out of next() in
+    // that archive's turn.
     using Work = std::function<Listing(const QString& path)>;
 
     // threads and ahead of 0 or less take what suits this machine.
@@ -45,9 +47,19 @@ public:
     // Only the thread that calls next() may ask.
     bool atEnd() const { return m_next >= m_paths.size(); }
     // The next archive's listing, once it is read. Not past atEnd().
+    // Throws what reading it threw; the archive is then passed.
     Listing next();
 
 private:
+    // An archive read, or the exception its reading threw.
+    struct Slot {
+        std::optional<Listing> listing;
+        std::exception_ptr failure;
+        bool filled() const { return listing || failure; }
+    };
+    // Reads archive `index` into its slot; called with the lock held, which
+    // is let go while reading.
+    void read(qsizetype index, std::unique_lock<std::mutex>& lock);
     // A worker: reads the next archive not yet taken while the window has
     // room, until none is left.
     void work();
@@ -69,6 +81,6 @@ private:
     int m_idleWorkers = 0;
     bool m_stop = false;
     // Ring of the archives in flight: archive i lives in slot i % size().
-    std::vector<std::optional<Listing>> m_slots;
+    std::vector<Slot> m_slots;
     std::vector<std::thread> m_workers;
 };
