@@ -84,7 +84,8 @@ namespace {
 
 // One archive's map members, from the memory while the archive is unchanged,
 // else from the archive itself. Runs in the listing pool's workers: it only
-// reads the memory, which the search changes only after the last archive.
+// reads what the memory loaded, which keep() leaves alone and save(), after
+// the last archive, replaces.
 PakListerPool::Listing listArchive(const QString& path, const PakMemory* memory) {
     PakListerPool::Listing listing;
     // Taken before the listing: a change made while it runs is seen as a
