@@ -109,6 +109,12 @@ public:
         bool m_held;
     };
 
+    // Keeps the copy in memory of the catalogue at this path while it lives,
+    // for objects that come and go, such as the steps of one start-up: the
+    // file is then read and indexed once instead of by each of them. Every
+    // operation still checks the file's state first, as without it.
+    class Keep;
+
     // Removes a piece shorter than a record from the end of the file, as an
     // append cut short leaves it. True when there was none or it is gone.
     bool cutTrailingPiece();
@@ -144,5 +150,13 @@ private:
     QString m_path;
     QByteArray m_nativePath;
     QString m_error;
+    std::shared_ptr<Cache> m_cache;
+};
+
+class MapRecordFile::Keep {
+public:
+    explicit Keep(const QString& path) : m_cache(cacheFor(path)) {}
+
+private:
     std::shared_ptr<Cache> m_cache;
 };
