@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <vector>
 
 // The map catalogue file (maps.dat and the files of its format): whole
 // 71-byte records numbered from 1, no header. Every operation opens the file,
@@ -62,6 +63,9 @@ public:
     // there is none), as after reading the records one by one; ok as for
     // count.
     QStringList files(MapRecord& buffer, bool* ok = nullptr);
+    // The same names packed: their 8-bit characters one after the other,
+    // and in `ends` where each name ends. Buffer and ok as for files().
+    QByteArray packedFiles(std::vector<qint32>& ends, MapRecord& buffer, bool* ok = nullptr);
 
     // Writes the buffer as record n: n = count + 1 appends (over a trailing
     // piece, if any), 1..count rewrites in place. False on failure, also when
