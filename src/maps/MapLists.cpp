@@ -66,10 +66,6 @@ const std::array<uchar, 256>& placesOfLatin1() {
     return places;
 }
 
-// The order of before() over names of 8-bit characters, as the positions
-// of the names in sorted order; ties keep their order. nameAt(i) gives name
-// i's characters and length, `total` their sum. Empty when a name holds a
-// character beyond 8 bits, which the catalogue never does.
 inline unsigned codeOf(char c) {
     return uchar(c);
 }
@@ -77,6 +73,10 @@ inline unsigned codeOf(char16_t c) {
     return c;
 }
 
+// The order of before() over names of 8-bit characters, as the positions
+// of the names in sorted order; ties keep their order. nameAt(i) gives name
+// i's characters and length, `total` their sum. Empty when a name holds a
+// character beyond 8 bits, which the catalogue never does.
 template <typename NameAt>
 std::vector<qsizetype> orderOfLatin1(qsizetype count, qsizetype total, NameAt nameAt) {
     // Each name turned once into its places instead of folded again at every

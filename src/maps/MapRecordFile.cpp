@@ -11,7 +11,6 @@
 
 #include <QScopeGuard>
 
-#include <chrono>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -41,13 +40,6 @@ struct Stamp {
     quint64 inode = 0;
     bool operator==(const Stamp&) const = default;
 };
-
-// The wall clock, as file times count it.
-qint64 nowNanoseconds() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::system_clock::now().time_since_epoch())
-        .count();
-}
 
 #ifdef Q_OS_UNIX
 Stamp stampOf(const struct stat& st) {
@@ -252,8 +244,8 @@ public:
         Q_UNUSED(error);
         const QFileInfo info(m_file.fileName());
         out.size = m_file.size();
-        out.modified = info.lastModified().toMSecsSinceEpoch() * 1000000;
-        out.changed = info.metadataChangeTime().toMSecsSinceEpoch() * 1000000;
+        out.modified = info.lastModified().toMSecsSinceEpoch();
+        out.changed = info.metadataChangeTime().toMSecsSinceEpoch();
         return true;
 #endif
     }
@@ -285,10 +277,6 @@ private:
 struct MapRecordFile::Cache {
     bool valid = false;
     Stamp stamp;
-    // When the stamp was taken. A file changed within the clock step of the
-    // file system before that may change again without a new time, so a
-    // stamp that young proves nothing and the file is read anew.
-    qint64 stampTakenAt = 0;
     QByteArray bytes; // the whole records, nothing after them
     int count = 0;
     // Key -> number of the first record carrying it; "" -> first deleted.
@@ -321,25 +309,11 @@ struct MapRecordFile::Cache {
         return keyOfBytes(at(n) + KeyOffset, KeyWidth);
     }
 
-    void stamped() {
-        stampTakenAt = nowNanoseconds();
-    }
-
-    bool stampSettled() const {
-        // File times of whole seconds come from a file system that keeps
-        // no finer ones; two seconds covers the coarsest (FAT).
-        constexpr qint64 Fine = 100'000'000;
-        constexpr qint64 Coarse = 2'000'000'000;
-        const qint64 step = stamp.modified % 1'000'000'000 == 0 ? Coarse : Fine;
-        return stamp.modified < stampTakenAt - step && stamp.changed < stampTakenAt - step;
-    }
-
     void load(QByteArray data, const Stamp& s) {
         count = static_cast<int>(qMin<qsizetype>(data.size() / RecordSize, std::numeric_limits<int>::max()));
         data.truncate(qsizetype(count) * RecordSize);
         bytes = std::move(data);
         stamp = s;
-        stamped();
         table.clear();
         indexed = false;
         valid = true;
@@ -472,8 +446,7 @@ bool MapRecordFile::unchanged() const {
     if (c.holds > 0)
         return true;
     struct stat st {};
-    return ::stat(m_nativePath.constData(), &st) == 0 && S_ISREG(st.st_mode) && stampOf(st) == c.stamp &&
-           c.stampSettled();
+    return ::stat(m_nativePath.constData(), &st) == 0 && S_ISREG(st.st_mode) && stampOf(st) == c.stamp;
 #else
     return false;
 #endif
@@ -486,7 +459,7 @@ bool MapRecordFile::open(OpenFile& file, bool forWrite) {
     Stamp now;
     if (!file.open(m_path, m_nativePath, forWrite, now, m_error))
         return false;
-    if (c.valid && c.stamp == now && c.stampSettled())
+    if (c.valid && c.stamp == now)
         return true;
     if (now.size > MaxReadRecords * RecordSize) {
         m_error = QStringLiteral("%1 is too large to be a map catalogue: it would hold more than %2 maps")
@@ -646,7 +619,6 @@ bool MapRecordFile::write(int n, bool atEnd, const MapRecord& buffer) {
     c.store(n, append, bytes);
     if (!file.stampNow(c.stamp, m_error))
         c.valid = false;
-    c.stamped();
     return true;
 }
 
@@ -671,7 +643,6 @@ bool MapRecordFile::writeHeld(int n, bool append, const QByteArray& bytes, qint6
     c.store(n, false, bytes);
     if (!stampOfDescriptor(c.heldFd, c.stamp, m_error))
         c.valid = false;
-    c.stamped();
     return true;
 #else
     Q_UNUSED(n);
@@ -694,7 +665,6 @@ bool MapRecordFile::flushHeld() {
         c.valid = false;
         return false;
     }
-    c.stamped();
     return true;
 #else
     return true;
@@ -765,7 +735,6 @@ bool MapRecordFile::cutTrailingPiece() {
     }
     if (!stampOfDescriptor(fd, c.stamp, m_error))
         c.valid = false;
-    c.stamped();
     return true;
 #else
     QFile f(m_path);
