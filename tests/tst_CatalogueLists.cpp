@@ -65,6 +65,8 @@ private slots:
     void insertPositionKeepsTheOrder();
     void sortOrdersTrickyNames_data();
     void sortOrdersTrickyNames();
+    void loadOrdersTrickyNames_data() { sortOrdersTrickyNames_data(); }
+    void loadOrdersTrickyNames();
     void sortAgreesWithTheComparisonOnEvery8BitCharacter();
 
 private:
@@ -241,6 +243,21 @@ void TestCatalogueLists::sortOrdersTrickyNames() {
     QFETCH(QStringList, sorted);
     MapLists::sort(names);
     QCOMPARE(names, sorted);
+}
+
+// The loader sorts the names as the catalogue stores them, not as strings.
+void TestCatalogueLists::loadOrdersTrickyNames() {
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, sorted);
+    QVERIFY(writeBytes(dat(), catalogue(names)));
+    MapRecordFile file(dat());
+    MapRecord buffer;
+    ScriptedPrompter prompter;
+    RecordingView view;
+    MapLists lists(m_dir.path(), file, buffer, prompter);
+    QVERIFY(lists.load(view));
+    QCOMPARE(view.available, sorted);
+    QCOMPARE(view.currentRecord, int(names.indexOf(sorted.first())) + 1);
 }
 
 void TestCatalogueLists::sortAgreesWithTheComparisonOnEvery8BitCharacter() {

@@ -82,6 +82,8 @@ private slots:
     void changedBehindTheObjectsBack_data();
     void changedBehindTheObjectsBack();
     void twoObjectsOnOnePath();
+    void keptCopyFollowsTheFile_data();
+    void keptCopyFollowsTheFile();
     void rewriteWithAnEarlierRecordsName();
     void writeFailsCleanly_data();
     void writeFailsCleanly();
@@ -361,6 +363,80 @@ void TestMapRecordFile::twoObjectsOnOnePath() {
     QVERIFY(second.write(2, buffer));
     QCOMPARE(first.find(QStringLiteral("b"), buffer), -1);
     QCOMPARE(first.find(QStringLiteral("z"), buffer), 2);
+}
+
+void TestMapRecordFile::keptCopyFollowsTheFile_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QStringList>("files"); // what a reader of the file finds afterwards
+    const QStringList untouched{"a", "b", "c"};
+    QTest::newRow("rewritten in place, same size") << "rewrite" << QStringList{"a", "d", "c"};
+    QTest::newRow("replaced by the repair copy") << "repair" << QStringList{"x", "d"};
+    QTest::newRow("appended elsewhere") << "append" << QStringList{"a", "b", "c", "d"};
+    QTest::newRow("cut short") << "truncate" << QStringList{"a", "b"};
+    QTest::newRow("own append cut short by a full disk") << "fullDisk" << untouched;
+    QTest::newRow("own rewrite, then read by another object") << "ownWrite" << QStringList{"a", "d", "c"};
+}
+
+// The copy kept for a start-up's steps is never taken for the file once
+// the file is something else.
+void TestMapRecordFile::keptCopyFollowsTheFile() {
+    QFETCH(QString, how);
+    QFETCH(QStringList, files);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("maps.dat"));
+    const QByteArray before = recordsOf({"a", "b", "c"});
+    writeBytes(path, before);
+    const MapRecordFile::Keep keep(path);
+    MapRecord buffer;
+    {
+        MapRecordFile file(path);
+        QCOMPARE(file.find(QStringLiteral("c"), buffer), 3);
+        QCOMPARE(file.count(buffer), 3);
+    }
+
+    if (how == u"rewrite") {
+        // Size and inode stay; another program's later write carries a
+        // later time.
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.seek(MapRecord::Size));
+        QCOMPARE(f.write(makeRecord(QStringLiteral("d")).toBytes()), MapRecord::Size);
+        f.close();
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+    } else if (how == u"repair") {
+        const QString copy = dir.filePath(QStringLiteral("instmaps.dat"));
+        writeBytes(copy, recordsOf({"x", "d"}));
+        QString error;
+        QVERIFY2(CatalogueStartup::copyOver(copy, path, &error), qPrintable(error));
+    } else if (how == u"append") {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::Append));
+        f.write(makeRecord(QStringLiteral("d")).toBytes());
+    } else if (how == u"truncate") {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.resize(2 * MapRecord::Size + 10));
+    } else if (how == u"fullDisk") {
+        const FileSizeLimit limit(before.size() + 30);
+        QVERIFY(limit.active());
+        MapRecordFile file(path);
+        QVERIFY(!file.append(makeRecord(QStringLiteral("d"))));
+        QCOMPARE(QFileInfo(path).size(), before.size() + 30);
+    } else {
+        MapRecordFile file(path);
+        QVERIFY(file.write(2, makeRecord(QStringLiteral("d"))));
+    }
+
+    MapRecordFile file(path);
+    bool ok = false;
+    QCOMPARE(file.files(buffer, &ok), files);
+    QVERIFY(ok);
+    QCOMPARE(file.count(buffer), files.size());
+    for (qsizetype i = 0; i < files.size(); ++i)
+        QCOMPARE(file.find(files.at(i), buffer), int(i + 1));
+    QCOMPARE(file.find(QStringLiteral("c"), buffer), files.contains(QStringLiteral("c")) ? 3 : -1);
+    QCOMPARE(file.find(QStringLiteral("b"), buffer), files.contains(QStringLiteral("b")) ? 2 : -1);
 }
 
 void TestMapRecordFile::rewriteWithAnEarlierRecordsName() {

@@ -8,8 +8,10 @@
 #include "DesktopOpener.h"
 #include "IniSettingsStore.h"
 #include "MainWindow.h"
+#include "MapLists.h"
 #include "MapNameList.h"
 #include "MapRecord.h"
+#include "MapRecordFile.h"
 #include "PathDialog.h"
 #include "ProcessLauncher.h"
 #include "ProfileTestStores.h"
@@ -185,6 +187,7 @@ private slots:
     void readOnlyFactoryFreshDataFolder();
     void firstRecord_data();
     void firstRecord();
+    void listsShowTheRepairedCatalogue();
     void noCatalogueAtAll();
     void unreadableCatalogueLeftAlone();
     void fullCatalogueIsToldAndStartGoesOn();
@@ -608,6 +611,26 @@ void TestStartup::firstRecord() {
         QVERIFY(run.prompter.boxes().isEmpty());
         QCOMPARE(readBytes(run.mapsDat()), before);
     }
+}
+
+// Start-up reads the damaged catalogue before replacing it: the lists show
+// the factory copy that replaced it.
+void TestStartup::listsShowTheRepairedCatalogue() {
+    Run run;
+    run.storeValidLocation();
+    writeBytes(run.mapsDat(), MapRecord().toBytes() + record("Mine", "mymap", Kept).toBytes());
+    run.start();
+    QCOMPARE(run.prompter.boxes().size(), 1);
+    MapRecord scratch;
+    QStringList expected = MapRecordFile(run.instMapsDat()).files(scratch);
+    QVERIFY(expected.size() > 1);
+    MapLists::sort(expected);
+    QStringList shown;
+    for (int i = 0; i < run.window->MapList->count(); ++i)
+        shown << run.window->MapList->text(i);
+    QCOMPARE(shown, expected);
+    QVERIFY(!shown.contains(QStringLiteral("mymap")));
+    QCOMPARE(run.window->CurMapRec, MapRecordFile(run.mapsDat()).find(expected.first(), scratch));
 }
 
 void TestStartup::noCatalogueAtAll() {

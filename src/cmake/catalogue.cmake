@@ -7,6 +7,7 @@ target_sources(brindlock_maps PRIVATE
     maps/MapDefaultsApplier.cpp maps/MapDefaultsApplier.h
     maps/MapLists.cpp maps/MapLists.h
     maps/MapListsView.h
+    maps/MapNames.h
     maps/MapSearch.cpp maps/MapSearch.h
     maps/MapSearchProgress.h
     maps/PakLister.cpp maps/PakLister.h

@@ -2,6 +2,7 @@
 
 #include "CatalogueFiles.h"
 #include "MapListsView.h"
+#include "MapNames.h"
 #include "MapRecord.h"
 #include "MapRecordFile.h"
 #include "Prompter.h"
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 const QString MapLists::LoadFailedText = QStringLiteral("Error");
@@ -64,12 +66,21 @@ const std::array<uchar, 256>& placesOfLatin1() {
     return places;
 }
 
-} // namespace
+inline unsigned codeOf(char c) {
+    return uchar(c);
+}
+inline unsigned codeOf(char16_t c) {
+    return c;
+}
 
-void MapLists::sort(QStringList& entries) {
+// The order of before() over names of 8-bit characters, as the positions
+// of the names in sorted order; ties keep their order. nameAt(i) gives name
+// i's characters and length, `total` their sum. Empty when a name holds a
+// character beyond 8 bits, which the catalogue never does.
+template <typename NameAt>
+std::vector<qsizetype> orderOfLatin1(qsizetype count, qsizetype total, NameAt nameAt) {
     // Each name turned once into its places instead of folded again at every
-    // comparison; ties keep their order. Names beyond 8 bits, which the
-    // catalogue never holds, take the slow way.
+    // comparison.
     const std::array<uchar, 256>& places = placesOfLatin1();
     // Places are stored one up, so that 0 ends a name: the first eight of
     // them, packed into one number, order most names without a look at the
@@ -78,27 +89,20 @@ void MapLists::sort(QStringList& entries) {
         quint64 prefix;
         qsizetype at, size, index;
     };
-    const qsizetype count = entries.size();
-    qsizetype total = 0;
-    for (const QString& entry : std::as_const(entries))
-        total += entry.size();
     // One buffer for every name's places and one table of items, both sized
     // once: growing them name by name cost more than the sort itself.
     std::vector<uchar> keys(static_cast<size_t>(total));
     std::vector<Item> items(static_cast<size_t>(count));
     uchar* key = keys.data();
     for (qsizetype i = 0; i < count; ++i) {
-        const QString& entry = entries.at(i);
-        const QChar* chars = entry.constData();
-        const qsizetype size = entry.size();
+        const auto [chars, size] = nameAt(i);
         Item& item = items[size_t(i)];
         item = Item{0, key - keys.data(), size, i};
         for (qsizetype n = 0; n < size; ++n) {
-            if (chars[n].unicode() > 0xff) {
-                std::stable_sort(entries.begin(), entries.end(), before);
-                return;
-            }
-            const uchar place = uchar(places[chars[n].unicode()] + 1);
+            const unsigned c = codeOf(chars[n]);
+            if (c > 0xff)
+                return {};
+            const uchar place = uchar(places[c] + 1);
             key[n] = place;
             if (n < 8)
                 item.prefix = item.prefix << 8 | place;
@@ -120,11 +124,32 @@ void MapLists::sort(QStringList& entries) {
         }
         return a.size != b.size ? a.size < b.size : a.index < b.index;
     });
-    QStringList sorted(count);
+    std::vector<qsizetype> order(static_cast<size_t>(count));
+    for (qsizetype i = 0; i < count; ++i)
+        order[size_t(i)] = items[size_t(i)].index;
+    return order;
+}
+
+} // namespace
+
+void MapLists::sort(QStringList& entries) {
+    qsizetype total = 0;
+    for (const QString& entry : std::as_const(entries))
+        total += entry.size();
+    const std::vector<qsizetype> order = orderOfLatin1(entries.size(), total, [&](qsizetype i) {
+        const QString& entry = entries.at(i);
+        return std::pair(reinterpret_cast<const char16_t*>(entry.constData()), entry.size());
+    });
+    if (order.empty() && !entries.isEmpty()) {
+        // Names beyond 8 bits take the slow way.
+        std::stable_sort(entries.begin(), entries.end(), before);
+        return;
+    }
+    QStringList sorted(entries.size());
     QString* out = sorted.data();
     QString* in = entries.data();
-    for (qsizetype i = 0; i < count; ++i)
-        out[i].swap(in[items[size_t(i)].index]);
+    for (size_t i = 0; i < order.size(); ++i)
+        out[i].swap(in[order[i]]);
     entries = std::move(sorted);
 }
 
@@ -133,12 +158,27 @@ qsizetype MapLists::insertPosition(const QStringList& sortedEntries, const QStri
            sortedEntries.begin();
 }
 
-bool MapLists::availableMaps(QStringList& entries) {
+bool MapLists::availableMaps(MapNames& names) {
     bool ok = false;
-    entries = m_records.files(m_buffer, &ok);
+    std::vector<qint32> ends;
+    const QByteArray files = m_records.packedFiles(ends, m_buffer, &ok);
+    names = MapNames();
     if (!ok)
         return false;
-    sort(entries);
+    // Sorted where they lie and copied once, in order, into the list's own
+    // buffer.
+    const char* chars = files.constData();
+    const auto startOf = [&](qsizetype i) { return i == 0 ? qsizetype(0) : qsizetype(ends[size_t(i - 1)]); };
+    const std::vector<qsizetype> order =
+        orderOfLatin1(qsizetype(ends.size()), files.size(), [&](qsizetype i) {
+            return std::pair(chars + startOf(i), ends[size_t(i)] - startOf(i));
+        });
+    names.chars.reserve(files.size());
+    names.ends.reserve(order.size());
+    for (const qsizetype i : order) {
+        names.chars.append(QLatin1StringView(chars + startOf(i), ends[size_t(i)] - startOf(i)));
+        names.ends.push_back(qint32(names.chars.size()));
+    }
     return true;
 }
 
@@ -171,17 +211,19 @@ QString MapLists::loadFailedText() const {
 }
 
 bool MapLists::load(MapListsView& view) {
-    QStringList available;
+    MapNames available;
     const bool availableOk = availableMaps(available);
-    view.setAvailableMaps(available);
+    const qsizetype availableCount = available.size();
+    const QString first = available.isEmpty() ? QString() : available.at(0);
+    view.setAvailableNames(std::move(available));
     if (!availableOk) {
         m_prompter.tell(loadFailedText(), LoadFailedTitle, Prompter::Icon::Critical);
         return false;
     }
-    if (!available.isEmpty()) {
+    if (availableCount > 0) {
         view.selectAvailableMap(0);
         bool ok = false;
-        const int record = m_records.find(available.first(), m_buffer, &ok);
+        const int record = m_records.find(first, m_buffer, &ok);
         if (!ok) {
             m_prompter.tell(loadFailedText(), LoadFailedTitle, Prompter::Icon::Critical);
             return false;
@@ -199,7 +241,7 @@ bool MapLists::load(MapListsView& view) {
     }
     if (state == Selection::Read && !selected.isEmpty())
         view.selectSelectedMap(0);
-    view.setMapCaptions(availableCaption(available.size()), selectedCaption(view.selectedMapCount()));
+    view.setMapCaptions(availableCaption(availableCount), selectedCaption(view.selectedMapCount()));
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 class MapListsView;
+struct MapNames;
 class MapRecord;
 class MapRecordFile;
 class Prompter;
@@ -31,7 +32,7 @@ public:
 
     // The trimmed File of every record that is not deleted, in the
     // Available list's order. False when the catalogue cannot be read.
-    bool availableMaps(QStringList& entries);
+    bool availableMaps(MapNames& names);
 
     // The lines of mapsel.txt that are taken, exactly as read. Missing is not
     // a failure: the Selected list then keeps what it holds.

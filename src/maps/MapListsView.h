@@ -1,5 +1,7 @@
 #pragma once
 
+#include "MapNames.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -12,6 +14,8 @@ public:
     virtual ~MapListsView() = default;
 
     virtual void setAvailableMaps(const QStringList& sortedEntries) = 0;
+    // The same, packed; a view that can take the buffers over does so.
+    virtual void setAvailableNames(MapNames sortedNames) { setAvailableMaps(sortedNames.toStringList()); }
     virtual void selectAvailableMap(int position) = 0;
     virtual int selectedMapCount() const = 0;
     virtual void setSelectedMaps(const QStringList& entries) = 0;

@@ -555,6 +555,30 @@ QStringList MapRecordFile::files(MapRecord& buffer, bool* ok) {
     return out;
 }
 
+QByteArray MapRecordFile::packedFiles(std::vector<qint32>& ends, MapRecord& buffer, bool* ok) {
+    OpenFile file;
+    const bool opened = open(file, false);
+    if (ok)
+        *ok = opened;
+    ends.clear();
+    QByteArray out;
+    if (!opened)
+        return out;
+    const Cache& c = *m_cache;
+    out.reserve(qsizetype(c.count) * KeyWidth);
+    ends.reserve(size_t(c.count));
+    for (int n = 1; n <= c.count; ++n) {
+        const QByteArrayView file = trimmedBlanks(c.at(n) + KeyOffset, KeyWidth);
+        if (file.isEmpty())
+            continue;
+        out.append(file);
+        ends.push_back(qint32(out.size()));
+    }
+    if (c.count > 0)
+        buffer.assignBytes(c.at(c.count));
+    return out;
+}
+
 bool MapRecordFile::write(int n, const MapRecord& buffer) {
     return write(n, false, buffer);
 }

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <vector>
 
 // The map catalogue file (maps.dat and the files of its format): whole
 // 71-byte records numbered from 1, no header. Every operation opens the file,
@@ -62,6 +63,9 @@ public:
     // there is none), as after reading the records one by one; ok as for
     // count.
     QStringList files(MapRecord& buffer, bool* ok = nullptr);
+    // The same names packed: their 8-bit characters one after the other,
+    // and in `ends` where each name ends. Buffer and ok as for files().
+    QByteArray packedFiles(std::vector<qint32>& ends, MapRecord& buffer, bool* ok = nullptr);
 
     // Writes the buffer as record n: n = count + 1 appends (over a trailing
     // piece, if any), 1..count rewrites in place. False on failure, also when
@@ -109,6 +113,12 @@ public:
         bool m_held;
     };
 
+    // Keeps the copy in memory of the catalogue at this path while it lives,
+    // for objects that come and go, such as the steps of one start-up: the
+    // file is then read and indexed once instead of by each of them. Every
+    // operation still checks the file's state first, as without it.
+    class Keep;
+
     // Removes a piece shorter than a record from the end of the file, as an
     // append cut short leaves it. True when there was none or it is gone.
     bool cutTrailingPiece();
@@ -144,5 +154,13 @@ private:
     QString m_path;
     QByteArray m_nativePath;
     QString m_error;
+    std::shared_ptr<Cache> m_cache;
+};
+
+class MapRecordFile::Keep {
+public:
+    explicit Keep(const QString& path) : m_cache(cacheFor(path)) {}
+
+private:
     std::shared_ptr<Cache> m_cache;
 };

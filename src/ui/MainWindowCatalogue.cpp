@@ -37,6 +37,10 @@ public:
         MainWindow::Quiet quiet(m_w);
         m_w.MapList->setNames(sortedEntries);
     }
+    void setAvailableNames(MapNames sortedNames) override {
+        MainWindow::Quiet quiet(m_w);
+        m_w.MapList->setNames(std::move(sortedNames));
+    }
     void selectAvailableMap(int position) override { m_w.setListIndex(m_w.MapList, position); }
     int selectedMapCount() const override { return m_w.SelMap->count(); }
     void setSelectedMaps(const QStringList& entries) override {

@@ -26,6 +26,8 @@
 #include <QPushButton>
 #include <QWindow>
 
+#include <optional>
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -110,6 +112,10 @@ bool MainWindow::Form_Load() {
         }
     }
 
+    // Each step below reads the catalogue: it is read and indexed once for
+    // all of them, and again only when the file changes.
+    std::optional<MapRecordFile::Keep> catalogue(std::in_place, CatalogueFiles::mapsDat(m_ctx.dataDir));
+
     // The catalogue: made from the factory copy when missing, replaced by it
     // when damaged. A file that cannot be read is reported once and left alone.
     using CatalogueStartup::Outcome;
@@ -154,6 +160,7 @@ bool MainWindow::Form_Load() {
     Label20->setText(WebSiteURL);
     Label23->setText(FeedbackEmail);
     lblScrolling->setText(aboutText());
+    catalogue.reset();
 #ifdef __GLIBC__
     // The catalogue's copy in memory and the lists' working copies are gone
     // again; without this the C library keeps their pages for the whole run.

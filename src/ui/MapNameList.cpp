@@ -62,6 +62,10 @@ void MapNameList::setNames(const QStringList& sortedNames) {
     m_names->setNames(sortedNames);
 }
 
+void MapNameList::setNames(MapNames&& sortedNames) {
+    m_names->setNames(std::move(sortedNames));
+}
+
 int MapNameList::insertSorted(const QString& name) {
     int low = 0;
     int high = count();

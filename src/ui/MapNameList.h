@@ -6,6 +6,7 @@
 #include <QStringList>
 
 class MapNameModel;
+struct MapNames;
 
 // The Available list: a list of map names kept in the catalogue's order
 // (alphabetical, letter case ignored), tens of thousands of entries, one
@@ -32,7 +33,8 @@ public:
 
     // All names replaced (already in order); no current entry, none selected.
     void setNames(const QStringList& sortedNames);
-    void clear() { setNames({}); }
+    void setNames(MapNames&& sortedNames);
+    void clear() { setNames(QStringList()); }
     // A name put in at its place in the order, before any entry equal but
     // for case; returns its row.
     int insertSorted(const QString& name);

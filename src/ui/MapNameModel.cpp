@@ -35,6 +35,13 @@ void MapNameModel::setNames(const QStringList& names) {
     endResetModel();
 }
 
+void MapNameModel::setNames(MapNames&& names) {
+    beginResetModel();
+    m_chars = std::move(names.chars);
+    m_ends = std::move(names.ends);
+    endResetModel();
+}
+
 void MapNameModel::shiftEnds(int fromRow, qsizetype by) {
     for (size_t i = size_t(fromRow); i < m_ends.size(); ++i)
         m_ends[i] = qint32(m_ends[i] + by);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "MapNames.h"
+
 #include <QAbstractListModel>
 #include <QString>
 #include <QStringList>
@@ -23,6 +25,8 @@ public:
     QString text(int row) const;
 
     void setNames(const QStringList& names);
+    // Takes the packed names over without a copy.
+    void setNames(MapNames&& names);
     void insertName(int row, const QString& name);
     void removeName(int row);
     // A row's text replaced where it stands.
