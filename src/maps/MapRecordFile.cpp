@@ -536,22 +536,15 @@ QList<MapRecord> MapRecordFile::readAll(bool* ok) {
 }
 
 QStringList MapRecordFile::files(MapRecord& buffer, bool* ok) {
-    OpenFile file;
-    const bool opened = open(file, false);
-    if (ok)
-        *ok = opened;
+    std::vector<qint32> ends;
+    const QByteArray packed = packedFiles(ends, buffer, ok);
     QStringList out;
-    if (!opened)
-        return out;
-    const Cache& c = *m_cache;
-    out.reserve(c.count);
-    for (int n = 1; n <= c.count; ++n) {
-        const QByteArrayView file = trimmedBlanks(c.at(n) + KeyOffset, KeyWidth);
-        if (!file.isEmpty())
-            out.append(QString::fromLatin1(file));
+    out.reserve(qsizetype(ends.size()));
+    qint32 start = 0;
+    for (const qint32 end : ends) {
+        out.append(QString::fromLatin1(packed.constData() + start, end - start));
+        start = end;
     }
-    if (c.count > 0)
-        buffer.assignBytes(c.at(c.count));
     return out;
 }
 
