@@ -351,16 +351,25 @@ struct MapRecordFile::Cache {
         return i;
     }
 
-    // Record n goes in unless an earlier record has its key.
+    // Record n goes into the table unless an earlier record has its key.
+    void place(int n) {
+        char lowered[KeyWidth];
+        const QByteArrayView raw = rawKeyAt(n);
+        for (qsizetype k = 0; k < raw.size(); ++k)
+            lowered[k] = lowerLatin1(raw[k]);
+        const QByteArrayView key(lowered, raw.size());
+        const size_t i = slotOf(key, hashOf(key));
+        if (table[i] == 0)
+            table[i] = n;
+    }
+
+    // An appended record n, the table grown first when it is half full.
     void addFirst(int n) {
         if (size_t(n) * 2 > table.size()) {
             buildIndex(n);
             return;
         }
-        const QByteArray lowered = keyOfBytes(at(n) + KeyOffset, KeyWidth);
-        const size_t i = slotOf(lowered, hashOf(lowered));
-        if (table[i] == 0)
-            table[i] = n;
+        place(n);
     }
 
     // At least room for the first `upTo` records at half load.
@@ -369,16 +378,8 @@ struct MapRecordFile::Cache {
         while (size < size_t(std::max(count, upTo)) * 4)
             size *= 2;
         table.assign(size, 0);
-        char lowered[KeyWidth];
-        for (int n = 1; n <= count; ++n) {
-            const QByteArrayView raw = rawKeyAt(n);
-            for (qsizetype k = 0; k < raw.size(); ++k)
-                lowered[k] = lowerLatin1(raw[k]);
-            const QByteArrayView key(lowered, raw.size());
-            const size_t i = slotOf(key, hashOf(key));
-            if (table[i] == 0)
-                table[i] = n;
-        }
+        for (int n = 1; n <= count; ++n)
+            place(n);
         indexed = true;
     }
 
