@@ -232,7 +232,7 @@ QString failureText(const Result& result, const QString& factoryDir, const QStri
     case Outcome::CopyFailed:
         return QStringLiteral("Unable to copy instmaps.dat to maps.dat!") + br + br + maps + reason + br +
                br +
-               QStringLiteral("maps.dat has been left as it was.  Make sure that you can write to the "
+               QStringLiteral("maps.dat has been left as it was.  Make sure that you can write to "
                               "its folder.");
     case Outcome::NoFactory:
         return QStringLiteral("The first map of maps.dat is blank, and instmaps.dat, which would repair it, "
