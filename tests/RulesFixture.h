@@ -7,12 +7,10 @@
 
 #include "AppContext.h"
 #include "DesktopOpener.h"
-#include "FixedClock.h"
 #include "MainWindow.h"
 #include "ProfileTestStores.h"
-#include "ScriptedPrompter.h"
-#include "SequenceRandom.h"
 #include "WindowDriver.h"
+#include "WindowSeams.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,15 +34,12 @@ public:
     bool answer = true;
 };
 
-struct RulesFixture {
+// No launcher: nothing here starts the game.
+struct RulesFixture : WindowSeams {
     QTemporaryDir dir;
     QString programDir, gameDir;
     MemorySettingsStore settings;
-    MemorySecretStore secrets;
-    ScriptedPrompter prompter;
     RecordingOpener opener;
-    FixedClock clock{QDateTime(QDate(2026, 3, 7), QTime(9, 5))};
-    SequenceRandom random;
     AppContext ctx;
     std::unique_ptr<MainWindow> window;
     std::unique_ptr<WindowDriver> driver;
@@ -59,14 +54,7 @@ struct RulesFixture {
             const QString name = QString::fromLatin1(f);
             QFile::copy(QStringLiteral(TEST_FACTORY_DIR "/") + name, programDir + u'/' + name);
         }
-        ctx.settings = &settings;
-        ctx.secrets = &secrets;
-        ctx.prompter = &prompter;
-        ctx.opener = &opener;
-        ctx.clock = &clock;
-        ctx.random = &random;
-        ctx.factoryDir = programDir;
-        ctx.dataDir = programDir;
+        ctx = contextWith(&settings, nullptr, &opener, programDir, programDir);
     }
 
     // "Section/Key=value"

@@ -7,13 +7,11 @@
 
 #include "AppContext.h"
 #include "AppInfo.h"
-#include "FixedClock.h"
 #include "IniSettingsStore.h"
 #include "MainWindow.h"
-#include "ProfileTestStores.h"
-#include "ScriptedPrompter.h"
 #include "StatusWindow.h"
 #include "TestDoubles.h"
+#include "WindowSeams.h"
 
 #include <QFile>
 #include <QLabel>
@@ -21,12 +19,9 @@
 #include <QtTest>
 #include <memory>
 
-struct StatusFixture {
+struct StatusFixture : WindowSeams {
     QTemporaryDir dir;
     std::unique_ptr<IniSettingsStore> settings;
-    MemorySecretStore secrets;
-    ScriptedPrompter prompter;
-    FixedClock clock{QDateTime(QDate(2026, 3, 7), QTime(9, 5))};
     NoOpener opener;
     NoLauncher launcher;
     AppContext ctx;
@@ -38,14 +33,7 @@ struct StatusFixture {
             roster.write("Sarge\r\nDoom\r\nKlesk\r\nAnarki\r\n");
         roster.close();
         settings = std::make_unique<IniSettingsStore>(iniFile());
-        ctx.settings = settings.get();
-        ctx.secrets = &secrets;
-        ctx.prompter = &prompter;
-        ctx.clock = &clock;
-        ctx.opener = &opener;
-        ctx.launcher = &launcher;
-        ctx.factoryDir = dir.path();
-        ctx.dataDir = dir.path();
+        ctx = contextWith(settings.get(), &launcher, &opener, dir.path(), dir.path());
         prompter.setDefaultAnswer(Prompter::Answer::Yes);
     }
     QString iniFile() const { return dir.filePath(QStringLiteral("brindlock.ini")); }

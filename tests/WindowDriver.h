@@ -89,8 +89,8 @@ public:
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(page).center());
     }
 
-private:
-    // Lists take their mouse events in the viewport.
+    // Where the pointer goes over a control, in the widget that takes the
+    // events: lists take their mouse events in the viewport.
     static QWidget* target(QWidget* w) {
         if (auto* view = qobject_cast<QAbstractItemView*>(w))
             return view->viewport();
@@ -102,6 +102,8 @@ private:
             return QPoint(8, w->height() / 2);
         return target(w)->rect().center();
     }
+
+private:
     QWidget* focused(const QString& name) {
         QWidget* w = find(name);
         if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->lineEdit())

@@ -6,6 +6,7 @@
 #include "LaunchFixture.h"
 #include "MapNameList.h"
 #include "PosixProcessLauncher.h"
+#include "RealEngine.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,19 +24,17 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+using RealEngine::Engine;
+using RealEngine::HangMs;
+using RealEngine::makeGameFolder;
+
 namespace {
 
-const QString Engine = QStringLiteral("/usr/lib/ioquake3/ioq3ded");
 const QString GameData = QStringLiteral("/usr/share/games/openarena/baseoa");
-const QString GameModule = QStringLiteral("/usr/lib/openarena-server/baseoa/qagamex86_64.so");
 
 const QString ServerName = QStringLiteral("Brindlock Launch Test");
 const QString PlayerPassword = QStringLiteral("open sesame 7");
 const QString ConsolePassword = QStringLiteral("rc0nWord");
-
-// How long a step may take before it counts as hung. The waits poll, so a
-// working server costs only the time it needs, however slow the machine.
-constexpr int HangMs = 60000;
 
 // A UDP port on loopback that nothing holds right now.
 int freeLoopbackPort() {
@@ -148,27 +147,6 @@ QByteArray commandLineOf(long long pid) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-bool makeGameFolder(const QString& dir) {
-    const QString script = QStringLiteral(TEST_SOURCE_DIR "/scripts/make-game-folder.sh");
-    if (QFileInfo(script).isExecutable() || QFileInfo::exists(script)) {
-        QProcess p;
-        p.start(QStringLiteral("/bin/sh"), {script, dir});
-        return p.waitForFinished(HangMs) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-    }
-    // Without the script: the same folder by hand.
-    if (!QDir().mkpath(dir + "/baseoa") || !QDir().mkpath(dir + "/baseq3") || !QDir().mkpath(dir + "/home"))
-        return false;
-    for (const QFileInfo& pk3 : QDir(GameData).entryInfoList({"*.pk3"}, QDir::Files))
-        QFile::link(pk3.absoluteFilePath(), dir + "/baseoa/" + pk3.fileName());
-    QFile::link(GameModule, dir + "/baseoa/qagamex86_64.so");
-    QFile wrapper(dir + "/quake3.exe");
-    if (!wrapper.open(QIODevice::WriteOnly))
-        return false;
-    wrapper.write("#!/bin/sh\nexec " + Engine.toLocal8Bit() + " \"$@\"\n");
-    wrapper.close();
-    return wrapper.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-}
-
 } // namespace
 
 class TestRealLaunch : public QObject {
@@ -190,7 +168,8 @@ void TestRealLaunch::serverComesUpAsConfigured() {
     PosixProcessLauncher launcher;
     LaunchFixture f(launcher);
     const QString game = f.dir.filePath("game");
-    QVERIFY(makeGameFolder(game));
+    const QString made = makeGameFolder(game);
+    QVERIFY2(made.isEmpty(), qPrintable(made));
     // The map comes from the user's own included script, after every setting.
     {
         QFile inc(game + "/baseq3/launchtest.cfg");
@@ -261,7 +240,8 @@ void TestRealLaunch::hostileServerNameNeverReachesTheEngine() {
     PosixProcessLauncher launcher;
     LaunchFixture f(launcher);
     const QString game = f.dir.filePath("game");
-    QVERIFY(makeGameFolder(game));
+    const QString made = makeGameFolder(game);
+    QVERIFY2(made.isEmpty(), qPrintable(made));
     {
         QFile inc(game + "/baseq3/launchtest.cfg");
         QVERIFY(inc.open(QIODevice::WriteOnly));
@@ -335,11 +315,8 @@ void TestRealLaunch::trialFolderPlaysARotation() {
     PosixProcessLauncher launcher;
     LaunchFixture f(launcher);
     const QString game = f.dir.filePath("trial");
-    QProcess maker;
-    maker.start(QStringLiteral("/bin/sh"),
-                {QStringLiteral(TEST_SOURCE_DIR "/scripts/make-game-folder.sh"), game});
-    QVERIFY(maker.waitForFinished(HangMs) && maker.exitStatus() == QProcess::NormalExit &&
-            maker.exitCode() == 0);
+    const QString made = makeGameFolder(game);
+    QVERIFY2(made.isEmpty(), qPrintable(made));
     const int port = freeLoopbackPort();
     QVERIFY(port > 0);
 

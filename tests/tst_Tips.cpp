@@ -43,18 +43,6 @@ int pageOf(MainWindow& w, QWidget* c) {
     return -1;
 }
 
-// Where the pointer goes over a control, as WindowDriver puts it there.
-QWidget* target(QWidget* c) {
-    if (auto* list = qobject_cast<QAbstractItemView*>(c))
-        return list->viewport();
-    return c;
-}
-QPoint spot(QWidget* c) {
-    if (qobject_cast<QCheckBox*>(c) || qobject_cast<QRadioButton*>(c))
-        return QPoint(8, c->height() / 2);
-    return target(c)->rect().center();
-}
-
 bool isPartOf(QWidget* w, QWidget* c) {
     for (; w; w = w->parentWidget()) {
         if (w == c)
@@ -73,7 +61,7 @@ void reach(MainWindow& w, QWidget* c) {
     QWidget* surface = w.centralWidget();
     for (QWidget* p = c; p && p != surface; p = p->parentWidget())
         p->setEnabled(true);
-    const QPoint at = target(c)->mapTo(surface, spot(c));
+    const QPoint at = WindowDriver::target(c)->mapTo(surface, WindowDriver::spot(c));
     if (!isPartOf(surface->childAt(at), c)) {
         for (QWidget* p = c; p && p != surface; p = p->parentWidget())
             p->raise();
@@ -84,7 +72,7 @@ void reach(MainWindow& w, QWidget* c) {
 // where the pointer already is would be no movement.
 void hover(MainWindow& w, QWidget* c, QPoint at = QPoint(-1, -1)) {
     QTest::mouseMove(w.btnStatus, QPoint(2, 2));
-    QTest::mouseMove(target(c), at.x() < 0 ? spot(c) : at);
+    QTest::mouseMove(WindowDriver::target(c), at.x() < 0 ? WindowDriver::spot(c) : at);
 }
 
 // A spot where the pointer is over the control itself, not over one of the
@@ -92,7 +80,8 @@ void hover(MainWindow& w, QWidget* c, QPoint at = QPoint(-1, -1)) {
 QPoint ownSpot(MainWindow& w, QWidget* c) {
     QWidget* surface = w.centralWidget();
     auto own = [&](QPoint p) {
-        for (QWidget* u = surface->childAt(target(c)->mapTo(surface, p)); u; u = u->parentWidget()) {
+        for (QWidget* u = surface->childAt(WindowDriver::target(c)->mapTo(surface, p)); u;
+             u = u->parentWidget()) {
             if (u == c)
                 return true;
             if (!u->objectName().isEmpty() && !u->objectName().startsWith(QLatin1String("qt_")))
@@ -100,10 +89,10 @@ QPoint ownSpot(MainWindow& w, QWidget* c) {
         }
         return false;
     };
-    if (own(spot(c)))
-        return spot(c);
-    for (int y = 1; y < target(c)->height(); y += 3) {
-        for (int x = 1; x < target(c)->width(); x += 3) {
+    if (own(WindowDriver::spot(c)))
+        return WindowDriver::spot(c);
+    for (int y = 1; y < WindowDriver::target(c)->height(); y += 3) {
+        for (int x = 1; x < WindowDriver::target(c)->width(); x += 3) {
             if (own(QPoint(x, y)))
                 return QPoint(x, y);
         }
