@@ -8,8 +8,10 @@
 namespace FormGeometry {
 
 // Design sizes are in twips; 15 twips make one pixel at 96 dpi.
+inline constexpr int TwipsPerPixel = 15;
+
 constexpr int px(int twips) {
-    return twips / 15;
+    return twips / TwipsPerPixel;
 }
 
 // The fixed layouts are drawn for a small dialog font.

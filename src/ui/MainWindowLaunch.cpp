@@ -144,7 +144,7 @@ bool MainWindow::ValidateAll() {
             QLineEdit* box = focusBox(*this, r.focus);
             if (!box || !setTab(pageOf(*this, box)))
                 return false;
-            box->setSelection(0, static_cast<int>(box->text().size()));
+            SelectText(box);
             box->setFocus();
             return false;
         }

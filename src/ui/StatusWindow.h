@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FormGeometry.h"
+
 #include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
@@ -17,7 +19,7 @@ class QWidget;
 // taller. Every height of the roll goes through these two functions.
 namespace StatusGeometry {
 
-inline constexpr int TwipsPerPixel = 15;
+using FormGeometry::TwipsPerPixel;
 inline constexpr int FrameTwips = 720;
 
 // The client area's height in pixels for an outer height, to the nearest pixel.
