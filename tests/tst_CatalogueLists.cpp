@@ -22,8 +22,8 @@ public:
     QString selectedCaption;
     int currentRecord = 0;
 
-    void setAvailableMaps(const QStringList& entries) override {
-        available = entries;
+    void setAvailableNames(MapNames names) override {
+        available = names.toStringList();
         calls << QStringLiteral("available");
     }
     void selectAvailableMap(int position) override {

@@ -71,7 +71,7 @@ public:
 
 class NoLists : public MapListsView {
 public:
-    void setAvailableMaps(const QStringList& entries) override { available = int(entries.size()); }
+    void setAvailableNames(MapNames names) override { available = int(names.size()); }
     void selectAvailableMap(int) override {}
     int selectedMapCount() const override { return 0; }
     void setSelectedMaps(const QStringList&) override {}

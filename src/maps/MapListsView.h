@@ -13,9 +13,8 @@ class MapListsView {
 public:
     virtual ~MapListsView() = default;
 
-    virtual void setAvailableMaps(const QStringList& sortedEntries) = 0;
-    // The same, packed; a view that can take the buffers over does so.
-    virtual void setAvailableNames(MapNames sortedNames) { setAvailableMaps(sortedNames.toStringList()); }
+    // Packed, so that a view can take the buffers over.
+    virtual void setAvailableNames(MapNames sortedNames) = 0;
     virtual void selectAvailableMap(int position) = 0;
     virtual int selectedMapCount() const = 0;
     virtual void setSelectedMaps(const QStringList& entries) = 0;

@@ -33,10 +33,6 @@ class WindowLists : public MapListsView {
 public:
     explicit WindowLists(MainWindow& w) : m_w(w) {}
 
-    void setAvailableMaps(const QStringList& sortedEntries) override {
-        MainWindow::Quiet quiet(m_w);
-        m_w.MapList->setNames(sortedEntries);
-    }
     void setAvailableNames(MapNames sortedNames) override {
         MainWindow::Quiet quiet(m_w);
         m_w.MapList->setNames(std::move(sortedNames));
